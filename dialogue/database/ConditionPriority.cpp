@@ -14,10 +14,10 @@ const char* ConditionPriorityName(ConditionPriority priority) {
 }
 
 ConditionPriority ParseConditionPriority(std::string_view text) {
-    if (text == "Low" || text == "0") return ConditionPriority::Low;
-    if (text == "BelowNormal" || text == "1") return ConditionPriority::BelowNormal;
-    if (text == "AboveNormal" || text == "3") return ConditionPriority::AboveNormal;
-    if (text == "High" || text == "4") return ConditionPriority::High;
+    if (text == "Low") return ConditionPriority::Low;
+    if (text == "BelowNormal") return ConditionPriority::BelowNormal;
+    if (text == "AboveNormal") return ConditionPriority::AboveNormal;
+    if (text == "High") return ConditionPriority::High;
     return ConditionPriority::Normal;
 }
 

@@ -11,7 +11,7 @@ enum class ConditionPriority { Low = 0, BelowNormal = 1, Normal = 2, AboveNormal
 // "Low", "BelowNormal", "Normal", "AboveNormal", "High".
 const char* ConditionPriorityName(ConditionPriority priority);
 
-// The exact names above, or the numbers 0 to 4; anything else (including empty text) is Normal.
+// The exact names above; anything else (including empty text) is Normal.
 ConditionPriority ParseConditionPriority(std::string_view text);
 
 } // namespace dialogue

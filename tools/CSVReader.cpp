@@ -1,0 +1,623 @@
+#include "tools/CSVReader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tools/CSVImportError.h"
+#include "tools/CSVSourceMap.h"
+
+using dialogue::Field;
+using dialogue::FieldType;
+
+const std::array<std::string_view, 8> CSVReader::AssetTypeHeadings = {
+    "Database", "Actors", "Items", "Locations", "Variables", "Conversations", "DialogueEntries", "OutgoingLinks"};
+const std::vector<std::string_view> CSVReader::DefaultSpecialValues = {"ID", "InitialValueType"};
+const std::vector<std::string_view> CSVReader::ActorSpecialValues = {"ID", "Portrait", "AltPortraits"};
+const std::vector<std::string_view> CSVReader::DialogueEntrySpecialValues = {
+    "entrytag", "ConvID", "ID", "Actor", "Conversant", "Title", "MenuText", "DialogueText",
+    "IsGroup", "FalseConditionAction", "ConditionPriority", "Conditions", "Script"};
+
+namespace {
+
+constexpr std::string_view INITIAL_VALUE_TYPE_COLUMN = "InitialValueType";
+constexpr std::string_view INITIAL_VALUE_COLUMN = "Initial Value";
+constexpr std::string_view OMIT = "{{omit}}";
+constexpr std::size_t ENTRY_VALUE_COUNT = 13;
+constexpr std::size_t LINK_VALUE_COUNT = 5;
+constexpr std::size_t DATABASE_VALUE_COUNT = 8;
+
+// The bytes of a UTF-8 white-space character that ends `text`, or 0. Covers every
+// character the platform's string trimming treats as white space.
+std::size_t TrailingWhiteSpaceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    unsigned char last = static_cast<unsigned char>(text.back());
+    if (last == ' ' || (last >= 0x09 && last <= 0x0D)) return 1;
+    if (last < 0x80) return 0;
+    auto endsWith = [&](std::string_view suffix) { return text.ends_with(suffix); };
+    if (endsWith("\xC2\x85") || endsWith("\xC2\xA0")) return 2;
+    if (endsWith("\xE1\x9A\x80") || endsWith("\xE2\x80\xA8") || endsWith("\xE2\x80\xA9") ||
+        endsWith("\xE2\x80\xAF") || endsWith("\xE2\x81\x9F") || endsWith("\xE3\x80\x80")) {
+        return 3;
+    }
+    if (text.size() >= 3 && text[text.size() - 3] == '\xE2' && text[text.size() - 2] == '\x80' &&
+        last >= 0x80 && last <= 0x8A) {
+        return 3; // U+2000 to U+200A
+    }
+    return 0;
+}
+
+std::string_view TrimEnd(std::string_view line) {
+    while (std::size_t length = TrailingWhiteSpaceLength(line)) line.remove_suffix(length);
+    return line;
+}
+
+// Double quotes that are not directly preceded by a backslash.
+int CountUnescapedQuotes(std::string_view line) {
+    int count = 0;
+    for (std::size_t i = line.find('"'); i != std::string_view::npos; i = line.find('"', i + 1)) {
+        if (i == 0 || line[i - 1] != '\\') ++count;
+    }
+    return count;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) return;
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (; at != std::string::npos; at = text.find(from, start)) {
+        result.append(text, start, at - start);
+        result.append(to);
+        start = at + from.size();
+    }
+    result.append(text, start, std::string::npos);
+    text = std::move(result);
+}
+
+// Where the cell that starts at `start` ends. A cell is either a double-quoted run in
+// which doubled quotes are data, or a run without commas. The quoted form is tried
+// first: it ends at the first lone quote; without one it falls back to the last
+// doubled quote, which then closes it; without either, the cell is the plain run.
+std::size_t CellEnd(std::string_view line, std::size_t start) {
+    const std::size_t n = line.size();
+    if (start < n && line[start] == '"') {
+        std::size_t lastPair = std::string_view::npos;
+        std::size_t at = line.find('"', start + 1);
+        while (at != std::string_view::npos) {
+            if (at + 1 < n && line[at + 1] == '"') {
+                lastPair = at;
+                at = line.find('"', at + 2);
+                continue;
+            }
+            return at + 1;
+        }
+        if (lastPair != std::string_view::npos) return lastPair + 1;
+    }
+    std::size_t comma = line.find(',', start);
+    return comma == std::string_view::npos ? n : comma;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    return text.size() == lowerWord.size() &&
+           std::equal(text.begin(), text.end(), lowerWord.begin(),
+                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+bool IsWhite(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::string_view CURRENCY_SIGN = "\xC2\xA4";
+
+std::string_view TrimAscii(std::string_view text) {
+    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Byte offsets of the first `count` UTF-8 characters of text (and the end of the last).
+std::vector<std::size_t> CharacterOffsets(std::string_view text, std::size_t count) {
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < text.size() && offsets.size() <= count; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) offsets.push_back(i);
+    }
+    if (offsets.size() <= count) offsets.push_back(text.size());
+    return offsets;
+}
+
+dialogue::EmphasisSetting ParseEmphasis(std::string_view cell) {
+    constexpr std::size_t LENGTH = 13;
+    std::vector<std::size_t> at = CharacterOffsets(cell, LENGTH);
+    if (at.size() <= LENGTH) {
+        throw CSVImportError(engine::Format("Emphasis setting \"{0}\" is shorter than 13 characters", cell));
+    }
+    auto character = [&](std::size_t index) { return cell.substr(at[index], at[index + 1] - at[index]); };
+    auto color = dialogue::EmphasisSetting::ParseWebColor(cell.substr(0, at[9]));
+    if (!color || at[9] != 9) {
+        throw CSVImportError(engine::Format("Emphasis setting \"{0}\" does not start with a colour code #RRGGBBAA", cell));
+    }
+    dialogue::EmphasisSetting setting;
+    setting.color = *color;
+    setting.bold = character(10) == "b";
+    setting.italic = character(11) == "i";
+    setting.underline = character(12) == "u";
+    return setting;
+}
+
+// A link's priority: a priority name or its number 0 to 4; anything else is Normal.
+dialogue::ConditionPriority ParseLinkPriority(std::string_view text) {
+    std::string_view trimmed = TrimAscii(text);
+    if (trimmed.size() == 1 && trimmed[0] >= '0' && trimmed[0] <= '4') {
+        return static_cast<dialogue::ConditionPriority>(trimmed[0] - '0');
+    }
+    return dialogue::ParseConditionPriority(text);
+}
+
+void RequireValues(std::span<const std::string> values, std::size_t count, std::string_view what) {
+    if (values.size() < count) {
+        throw CSVImportError(engine::Format("{0} row has {1} values; it needs at least {2}", what, values.size(), count));
+    }
+}
+
+template <typename T>
+const char* KindName();
+template <> const char* KindName<dialogue::Actor>() { return "Actor"; }
+template <> const char* KindName<dialogue::Item>() { return "Item"; }
+template <> const char* KindName<dialogue::Location>() { return "Location"; }
+template <> const char* KindName<dialogue::Variable>() { return "Variable"; }
+template <> const char* KindName<dialogue::Conversation>() { return "Conversation"; }
+
+// Finds conversations and their entries quickly while a section is read; the lists do
+// not change shape while links are attached.
+class EntryIndex {
+public:
+    explicit EntryIndex(dialogue::DialogueDatabase& database) {
+        for (dialogue::Conversation& conversation : database.conversations) {
+            conversations.try_emplace(conversation.id, &conversation);
+        }
+    }
+
+    dialogue::Conversation* FindConversation(int id) const {
+        auto found = conversations.find(id);
+        return found == conversations.end() ? nullptr : found->second;
+    }
+
+    dialogue::DialogueEntry* FindEntry(int conversationID, int entryID) {
+        dialogue::Conversation* conversation = FindConversation(conversationID);
+        if (!conversation) return nullptr;
+        auto& list = conversation->dialogueEntries;
+        // The same preference as Conversation::GetDialogueEntry: the entry at index id,
+        // else the first entry with that id.
+        if (entryID >= 0 && static_cast<std::size_t>(entryID) < list.size() &&
+            list[static_cast<std::size_t>(entryID)].id == entryID) {
+            return &list[static_cast<std::size_t>(entryID)];
+        }
+        auto [slot, added] = entries.try_emplace(conversationID);
+        if (added) {
+            for (std::size_t i = 0; i < list.size(); ++i) slot->second.try_emplace(list[i].id, i);
+        }
+        auto found = slot->second.find(entryID);
+        return found == slot->second.end() ? nullptr : &list[found->second];
+    }
+
+private:
+    std::unordered_map<int, dialogue::Conversation*> conversations;
+    std::unordered_map<int, std::unordered_map<int, std::size_t>> entries;
+};
+
+} // namespace
+
+CSVReader::CSVReader(std::string sourceFileName_, std::optional<std::string> sourceText_)
+    : sourceFileName(std::move(sourceFileName_)), sourceText(std::move(sourceText_)) {}
+
+void CSVReader::LoadSourceFile() {
+    sourceLines.clear();
+    sourcePhysicalLines.clear();
+    nextLine = 0;
+    currentSourceLine.clear();
+    currentLineNumber = 0;
+    currentPhysicalLine = 0;
+    if (sourceText) {
+        SplitLines(*sourceText);
+    } else {
+        std::ifstream file(sourceFileName, std::ios::binary);
+        if (!file) throw CSVImportError("Could not open file \"" + sourceFileName + "\"");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) throw CSVImportError("Could not read file \"" + sourceFileName + "\"");
+        SplitLines(text);
+    }
+    JoinMultilineCells();
+}
+
+void CSVReader::SetSourceLines(std::vector<std::string> lines) {
+    sourceLines = std::move(lines);
+    sourcePhysicalLines.resize(sourceLines.size());
+    for (std::size_t i = 0; i < sourceLines.size(); ++i) sourcePhysicalLines[i] = static_cast<int>(i) + 1;
+    nextLine = 0;
+}
+
+void CSVReader::SplitLines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int physical = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        std::size_t next = end;
+        if (end == std::string_view::npos) {
+            end = next = text.size();
+        } else {
+            next = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        }
+        sourceLines.emplace_back(TrimEnd(text.substr(start, end - start)));
+        sourcePhysicalLines.push_back(++physical);
+        start = next;
+    }
+}
+
+// A line with an odd number of (unescaped) double quotes ends inside a quoted cell, so
+// the next line is joined to it with the two characters backslash and "n", which the
+// cell's value turns back into a line break. An unclosed cell on the last line is closed.
+void CSVReader::JoinMultilineCells() {
+    std::vector<std::string> joined;
+    std::vector<int> joinedPhysical;
+    joined.reserve(sourceLines.size());
+    joinedPhysical.reserve(sourceLines.size());
+    const std::size_t count = sourceLines.size();
+    std::size_t next = 0;
+    int steps = 0;
+    bool pending = false;
+    std::string line;
+    int physical = 0;
+    int quotes = 0;
+    while (steps < MaxIterations) {
+        if (!pending) {
+            if (next >= count) break;
+            line = std::move(sourceLines[next]);
+            physical = sourcePhysicalLines[next];
+            quotes = CountUnescapedQuotes(line);
+            ++next;
+            pending = true;
+        }
+        ++steps;
+        if (line.empty() || quotes % 2 == 0) {
+            joined.push_back(std::move(line));
+            joinedPhysical.push_back(physical);
+            pending = false;
+        } else if (next >= count) {
+            line += '"';
+            joined.push_back(std::move(line));
+            joinedPhysical.push_back(physical);
+            pending = false;
+        } else {
+            // The backslash-"n" adds no quotes and the joined text's first character follows
+            // an "n", so the count of the joined line is the sum of both counts.
+            quotes += CountUnescapedQuotes(sourceLines[next]);
+            line += "\\n";
+            line += sourceLines[next];
+            ++next;
+        }
+    }
+    if (pending) {
+        joined.push_back(std::move(line));
+        joinedPhysical.push_back(physical);
+    }
+    for (; next < count; ++next) {
+        joined.push_back(std::move(sourceLines[next]));
+        joinedPhysical.push_back(sourcePhysicalLines[next]);
+    }
+    sourceLines = std::move(joined);
+    sourcePhysicalLines = std::move(joinedPhysical);
+    nextLine = 0;
+}
+
+bool CSVReader::IsSourceAtEnd() const { return nextLine >= sourceLines.size(); }
+
+std::string CSVReader::PeekNextSourceLine() const {
+    return IsSourceAtEnd() ? std::string() : sourceLines[nextLine];
+}
+
+std::string CSVReader::GetNextSourceLine() {
+    if (IsSourceAtEnd()) throw CSVImportError("Unexpected end of file in " + sourceFileName);
+    currentSourceLine = std::move(sourceLines[nextLine]);
+    currentPhysicalLine = nextLine < sourcePhysicalLines.size() ? sourcePhysicalLines[nextLine] : 0;
+    ++nextLine;
+    ++currentLineNumber;
+    return currentSourceLine;
+}
+
+std::vector<std::string> CSVReader::GetValues(std::string_view line) {
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = CellEnd(line, start);
+        values.push_back(UnwrapValue(line.substr(start, end - start)));
+        // Text between a closed quoted cell and the next comma belongs to no cell.
+        std::size_t comma = line.find(',', end);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return values;
+}
+
+std::string CSVReader::GetFirstField(std::string_view line) {
+    return std::string(line.substr(0, line.find(',')));
+}
+
+std::string CSVReader::UnwrapValue(std::string_view value) {
+    std::string text(value);
+    if (text.find('\\') != std::string::npos) {
+        ReplaceAll(text, "\\n", "\n");
+        ReplaceAll(text, "\\r", "\r");
+    }
+    // A lone double quote is not a wrapped value.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+        ReplaceAll(text, "\"\"", "\"");
+    }
+    return text;
+}
+
+std::string CSVReader::RemoveTrailingCommas(std::string text) {
+    for (int i = 0; i < MaxTrailingCommas && !text.empty() && text.back() == ','; ++i) text.pop_back();
+    return text;
+}
+
+bool CSVReader::IsHeading(std::string_view firstField) {
+    return std::find(AssetTypeHeadings.begin(), AssetTypeHeadings.end(), firstField) != AssetTypeHeadings.end();
+}
+
+FieldType CSVReader::FieldTypeFromName(std::string_view typeName) {
+    if (typeName == "Number") return FieldType::Number;
+    if (typeName == "Boolean") return FieldType::Boolean;
+    if (typeName == "Files") return FieldType::Files;
+    if (typeName == "Localization") return FieldType::Localization;
+    if (typeName == "Actor") return FieldType::Actor;
+    if (typeName == "Item") return FieldType::Item;
+    if (typeName == "Location") return FieldType::Location;
+    return FieldType::Text; // "Text", "Multiline" and anything unknown
+}
+
+FieldType CSVReader::GuessFieldType(std::string_view value, std::string_view typeName) {
+    if (typeName == "Text" && !value.empty()) {
+        if (EqualsIgnoringCase(value, "true") || EqualsIgnoringCase(value, "false")) return FieldType::Boolean;
+        if (IsInvariantNumber(value)) return FieldType::Number;
+    }
+    return FieldTypeFromName(typeName);
+}
+
+bool CSVReader::IsInvariantNumber(std::string_view s) {
+    const std::size_t n = s.size();
+    std::size_t p = 0;
+    bool sign = false;
+    bool parens = false;
+    bool currency = false;
+    // Leading white space, one sign or opening parenthesis, one currency sign; white
+    // space after the sign only once the currency sign has been seen.
+    while (p < n) {
+        char c = s[p];
+        if (IsWhite(c) && !(sign && !currency)) {
+            ++p;
+        } else if (!sign && (c == '+' || c == '-')) {
+            sign = true;
+            ++p;
+        } else if (!sign && c == '(') {
+            sign = parens = true;
+            ++p;
+        } else if (!currency && s.substr(p).starts_with(CURRENCY_SIGN)) {
+            currency = true;
+            p += CURRENCY_SIGN.size();
+        } else {
+            break;
+        }
+    }
+    // Digits with thousands separators (after a digit, before the point) and one point.
+    bool digits = false;
+    bool point = false;
+    while (p < n) {
+        char c = s[p];
+        if (IsDigit(c)) {
+            digits = true;
+        } else if (!point && c == '.') {
+            point = true;
+        } else if (!point && digits && c == ',') {
+        } else {
+            break;
+        }
+        ++p;
+    }
+    if (digits) {
+        if (p < n && (s[p] == 'e' || s[p] == 'E')) {
+            std::size_t q = p + 1;
+            if (q < n && (s[q] == '+' || s[q] == '-')) ++q;
+            if (q < n && IsDigit(s[q])) {
+                while (q < n && IsDigit(s[q])) ++q;
+                p = q;
+            }
+        }
+        // Trailing white space, a sign if none led, the closing parenthesis, the currency sign.
+        while (p < n) {
+            char c = s[p];
+            if (IsWhite(c)) {
+                ++p;
+            } else if (!sign && (c == '+' || c == '-')) {
+                sign = true;
+                ++p;
+            } else if (parens && c == ')') {
+                parens = false;
+                ++p;
+            } else if (!currency && s.substr(p).starts_with(CURRENCY_SIGN)) {
+                currency = true;
+                p += CURRENCY_SIGN.size();
+            } else {
+                break;
+            }
+        }
+        if (p == n && !parens) return true;
+    }
+    std::string_view trimmed = TrimAscii(s);
+    return trimmed == "Infinity" || trimmed == "-Infinity" || trimmed == "NaN";
+}
+
+bool CSVReader::AtSectionEnd() const {
+    return IsSourceAtEnd() || IsHeading(GetFirstField(PeekNextSourceLine()));
+}
+
+void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
+    engine::Log::Info("Parlance CSV Importer: Reading database properties");
+    GetNextSourceLine(); // column names
+    std::vector<std::string> values = GetValues(GetNextSourceLine());
+    if (values.size() < DATABASE_VALUE_COUNT) {
+        throw CSVImportError("Incorrect number of values in database properties line");
+    }
+    database.name = values[0];
+    database.version = values[1];
+    database.author = values[2];
+    database.description = values[3];
+    for (std::size_t i = 0; i < dialogue::DialogueDatabase::EMPHASIS_COUNT; ++i) {
+        database.emphasisSettings[i] = ParseEmphasis(values[4 + i]);
+    }
+    GetNextSourceLine(); // the title of the script row
+    // The whole row is the script; it is unwrapped before the padding commas go, so a
+    // quoted script followed by padding keeps its quotes.
+    database.globalUserScript = RemoveTrailingCommas(UnwrapValue(GetNextSourceLine()));
+}
+
+template <typename T>
+void CSVReader::ReadAssets(std::vector<T>& assets, bool add) {
+    engine::Log::Info(engine::Format("Parlance CSV Importer: {0} {1} section", add ? "Reading" : "Skipping", KindName<T>()));
+    std::vector<std::string> fieldNames = GetValues(GetNextSourceLine());
+    std::vector<std::string> fieldTypes = GetValues(GetNextSourceLine());
+    const std::vector<std::string_view>& ignore =
+        std::is_same_v<T, dialogue::Actor> ? ActorSpecialValues : DefaultSpecialValues;
+    std::unordered_set<int> ids;
+    if (add) {
+        for (const T& asset : assets) ids.insert(asset.id);
+    }
+    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+        std::vector<std::string> values = GetValues(GetNextSourceLine());
+        if (!add) continue;
+        T asset;
+        asset.id = Field::ToInt(values[0]);
+        ReadAssetFields(fieldNames, fieldTypes, ignore, values, asset.fields);
+        // A new asset replaces every asset of the same id.
+        if (!ids.insert(asset.id).second) {
+            std::erase_if(assets, [&](const T& old) { return old.id == asset.id; });
+        }
+        if constexpr (std::is_same_v<T, dialogue::Conversation>) {
+            if (sourceMap) sourceMap->conversationLines[asset.id] = currentPhysicalLine;
+        }
+        assets.push_back(std::move(asset));
+    }
+}
+
+template void CSVReader::ReadAssets(std::vector<dialogue::Actor>&, bool);
+template void CSVReader::ReadAssets(std::vector<dialogue::Item>&, bool);
+template void CSVReader::ReadAssets(std::vector<dialogue::Location>&, bool);
+template void CSVReader::ReadAssets(std::vector<dialogue::Variable>&, bool);
+template void CSVReader::ReadAssets(std::vector<dialogue::Conversation>&, bool);
+
+void CSVReader::ReadAssetFields(std::span<const std::string> fieldNames, std::span<const std::string> fieldTypes,
+                                std::span<const std::string_view> ignore, std::span<const std::string> values,
+                                std::vector<Field>& fields) const {
+    if (values.size() < fieldNames.size()) {
+        throw CSVImportError(engine::Format("Row has {0} values but the section has {1} columns", values.size(),
+                                            fieldNames.size()));
+    }
+    auto initialValueTypeColumn = std::find(fieldNames.begin(), fieldNames.end(), INITIAL_VALUE_TYPE_COLUMN);
+    const bool hasInitialValueType = initialValueTypeColumn != fieldNames.end();
+    FieldType initialValueType = FieldType::Text;
+    if (hasInitialValueType) {
+        initialValueType = FieldTypeFromName(values[static_cast<std::size_t>(initialValueTypeColumn - fieldNames.begin())]);
+    }
+    for (std::size_t j = 0; j < fieldNames.size(); ++j) {
+        const std::string& name = fieldNames[j];
+        if (name.empty() || values[j] == OMIT || std::find(ignore.begin(), ignore.end(), name) != ignore.end()) {
+            continue;
+        }
+        FieldType type;
+        if (hasInitialValueType && name == INITIAL_VALUE_COLUMN) {
+            type = initialValueType;
+        } else {
+            if (j >= fieldTypes.size()) {
+                throw CSVImportError(engine::Format("Column \"{0}\" has no type in the column-type row", name));
+            }
+            type = GuessFieldType(values[j], fieldTypes[j]);
+        }
+        fields.push_back({name, values[j], type});
+    }
+}
+
+void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool add) {
+    engine::Log::Info(std::string("Parlance CSV Importer: ") + (add ? "Reading" : "Skipping") + " DialogueEntries section");
+    std::vector<std::string> fieldNames = GetValues(GetNextSourceLine());
+    std::vector<std::string> fieldTypes = GetValues(GetNextSourceLine());
+    std::optional<EntryIndex> index;
+    if (add) index.emplace(database);
+    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+        std::vector<std::string> values = GetValues(GetNextSourceLine());
+        if (!add) continue;
+        RequireValues(values, ENTRY_VALUE_COUNT, "Dialogue entry");
+        dialogue::DialogueEntry entry;
+        entry.conversationID = Field::ToInt(values[1]);
+        entry.id = Field::ToInt(values[2]);
+        entry.SetActorID(Field::ToInt(values[3]));
+        entry.SetConversantID(Field::ToInt(values[4]));
+        entry.SetTitle(values[5]);
+        entry.SetMenuText(values[6]);
+        entry.SetDialogueText(values[7]);
+        entry.isGroup = Field::ToBool(values[8]);
+        entry.falseConditionAction = values[9];
+        entry.conditionPriority = dialogue::ParseConditionPriority(values[10]);
+        entry.conditions = values[11];
+        entry.script = values[12];
+        ReadAssetFields(fieldNames, fieldTypes, DialogueEntrySpecialValues, values, entry.fields);
+        entry.ApplyCanvasRectField();
+        dialogue::Conversation* conversation = index->FindConversation(entry.conversationID);
+        if (!conversation) {
+            throw CSVImportError(engine::Format("Conversation {0} referenced in entry {1} not found",
+                                                entry.conversationID, entry.id));
+        }
+        if (sourceMap) {
+            auto key = std::make_pair(entry.conversationID, entry.id);
+            if (!sourceMap->entryLines.try_emplace(key, currentPhysicalLine).second) {
+                sourceMap->repeatedEntries.push_back({key, currentPhysicalLine});
+            }
+        }
+        conversation->dialogueEntries.push_back(std::move(entry));
+    }
+}
+
+void CSVReader::ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add) {
+    engine::Log::Info(std::string("Parlance CSV Importer: ") + (add ? "Reading" : "Skipping") + " OutgoingLinks section");
+    GetNextSourceLine(); // column names
+    GetNextSourceLine(); // column types
+    std::optional<EntryIndex> index;
+    if (add) index.emplace(database);
+    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+        std::vector<std::string> values = GetValues(GetNextSourceLine());
+        if (!add) continue;
+        RequireValues(values, LINK_VALUE_COUNT, "Outgoing link");
+        dialogue::Link link(Field::ToInt(values[0]), Field::ToInt(values[1]), Field::ToInt(values[2]),
+                            Field::ToInt(values[3]));
+        link.priority = ParseLinkPriority(values[4]);
+        dialogue::DialogueEntry* origin = index->FindEntry(link.originConversationID, link.originDialogueID);
+        if (origin) {
+            origin->outgoingLinks.push_back(link);
+            if (sourceMap) {
+                sourceMap->linkLines[{link.originConversationID, link.originDialogueID}].push_back(currentPhysicalLine);
+            }
+        } else {
+            engine::Log::Warning(engine::Format(
+                "Parlance: CSV import error: dialogue entry {0}.{1} referenced in an outgoing link was not found.",
+                link.originConversationID, link.originDialogueID));
+            ++numWarnings;
+            if (sourceMap) sourceMap->droppedLinks.push_back({link, currentPhysicalLine});
+        }
+    }
+}
