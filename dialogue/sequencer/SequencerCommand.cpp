@@ -1,0 +1,74 @@
+#include "dialogue/sequencer/SequencerCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace dialogue {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    return text;
+}
+
+bool ReadDouble(std::string_view text, double& value) {
+    text = Trim(text);
+    if (text.empty()) return false;
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return status == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+} // namespace
+
+std::string SequencerCommand::GetParameter(int index, std::string_view defaultValue) const {
+    if (index < 0 || index >= ParameterCount()) return std::string(defaultValue);
+    return parameters_[static_cast<std::size_t>(index)];
+}
+
+int SequencerCommand::GetParameterAsInt(int index, int defaultValue) const {
+    if (index < 0 || index >= ParameterCount()) return defaultValue;
+    std::string_view text = Trim(parameters_[static_cast<std::size_t>(index)]);
+    int value = 0;
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!text.empty() && status == std::errc() && end == text.data() + text.size()) return value;
+    double number = 0.0;
+    if (!ReadDouble(text, number)) return defaultValue;
+    number = std::trunc(number);
+    if (number > std::numeric_limits<int>::max() || number < std::numeric_limits<int>::min()) return defaultValue;
+    return static_cast<int>(number);
+}
+
+float SequencerCommand::GetParameterAsFloat(int index, float defaultValue) const {
+    if (index < 0 || index >= ParameterCount()) return defaultValue;
+    double number = 0.0;
+    if (!ReadDouble(parameters_[static_cast<std::size_t>(index)], number)) return defaultValue;
+    return static_cast<float>(number);
+}
+
+bool SequencerCommand::GetParameterAsBool(int index, bool defaultValue) const {
+    if (index < 0 || index >= ParameterCount()) return defaultValue;
+    std::string lower(Trim(parameters_[static_cast<std::size_t>(index)]));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    double number = 0.0;
+    if (ReadDouble(lower, number)) return number != 0.0;
+    return defaultValue;
+}
+
+engine::GameObject* SequencerCommand::Speaker() const {
+    if (speakerTracked_ && speakerLife_.expired()) return nullptr;
+    return speaker_;
+}
+
+engine::GameObject* SequencerCommand::Listener() const {
+    if (listenerTracked_ && listenerLife_.expired()) return nullptr;
+    return listener_;
+}
+
+} // namespace dialogue

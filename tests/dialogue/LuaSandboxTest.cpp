@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "dialogue/lua/LuaEnvironment.h"
+#include "dialogue/lua/LuaSandbox.h"
+#include "support/LogCapture.h"
+
+using namespace dialogue;
+
+namespace {
+
+// A sandbox with small bounds so that the escape tests run quickly.
+struct Sandbox : ::testing::Test {
+    LuaEnvironment lua{LuaSandbox::Limits{.instructionsPerCall = 200'000, .memoryBytes = 8u * 1024u * 1024u}};
+    testing_support::LogCapture log;
+
+    std::string ErrorOf(const std::string& script) {
+        std::string error;
+        const auto& chunk = lua.Compile(script, LuaSandbox::ChunkKind::Script);
+        if (!chunk.function) return chunk.error;
+        if (lua.Sandbox().Call(*chunk.function, nullptr, &error)) return "";
+        return error;
+    }
+    LuaValue ValueOf(const std::string& expression) { return lua.Evaluate(expression).value_or(LuaValue("<failed>")); }
+};
+
+struct Escape {
+    const char* name;
+    const char* script;
+    const char* expectedError; // a part of the error text
+};
+
+} // namespace
+
+// Each of these must fail inside the sandbox, with the error handed back as text.
+TEST_F(Sandbox, RefusesEscapesAndBombs) {
+    const Escape escapes[] = {
+        {"io is absent", "io.open('/etc/passwd')", "global 'io'"},
+        {"os is absent", "os.execute('true')", "global 'os'"},
+        {"package is absent", "package.loadlib('x', 'y')", "global 'package'"},
+        {"debug is absent", "debug.sethook()", "global 'debug'"},
+        {"require is absent", "require('os')", "global 'require'"},
+        {"dofile is absent", "dofile('/etc/passwd')", "global 'dofile'"},
+        {"loadfile is absent", "loadfile('/etc/passwd')", "global 'loadfile'"},
+        {"string.dump is absent", "string.dump(print)", "field 'dump'"},
+        {"binary chunks are refused", "assert(load('\\27Lua\\84\\0\\25\\147\\13\\10\\26\\10'))", "binary chunk"},
+        {"load cannot be asked for binary", "assert(load('\\27Lua', 'x', 'b'))", "binary chunk"},
+        {"endless loop", "while true do end", "instructions"},
+        {"endless loop caught by pcall", "while true do pcall(function() while true do end end) end", "instructions"},
+        {"endless recursion", "local function f() return 1 + f() end f()", ""},
+        {"string.rep bomb", "local s = string.rep('x', 100000000)", "not enough memory"},
+        {"string.rep beyond any size", "local s = string.rep('x', 1 << 62)", "too large"},
+        {"doubling bomb", "local s = 'x' for i = 1, 64 do s = s .. s end", "not enough memory"},
+        {"table bomb", "local t = {} for i = 1, 1e9 do t[i] = i end", ""},
+        {"backtracking pattern bomb", "string.find(string.rep('a', 5000), '.-.-.-.-b')", "too complex"},
+    };
+    for (const Escape& escape : escapes) {
+        std::string error = ErrorOf(escape.script);
+        EXPECT_FALSE(error.empty()) << escape.name;
+        EXPECT_NE(error.find(escape.expectedError), std::string::npos) << escape.name << ": " << error;
+    }
+    // After all of that the state still works.
+    EXPECT_EQ(ValueOf("1 + 2"), LuaValue(3));
+}
+
+TEST_F(Sandbox, SafeLibrariesWork) {
+    EXPECT_EQ(ValueOf("string.format('%d-%s', 7, 'x')"), LuaValue("7-x"));
+    EXPECT_EQ(ValueOf("math.max(2, 9)"), LuaValue(9));
+    EXPECT_EQ(ValueOf("table.concat({'a', 'b'}, ',')"), LuaValue("a,b"));
+    EXPECT_EQ(ValueOf("utf8.len('\\u{4F60}\\u{597D}')"), LuaValue(2));
+    EXPECT_EQ(ValueOf("select(2, string.find('hello world', 'o w'))"), LuaValue(7));
+    EXPECT_EQ(ValueOf("load('return 40 + 2')()"), LuaValue(42));
+    EXPECT_EQ(ValueOf("('abc'):rep(2)"), LuaValue("abcabc"));
+}
+
+TEST_F(Sandbox, PrintWritesToTheLog) {
+    lua.RunScript("print('hello', 3)");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Lua: hello\t3"));
+}
+
+TEST_F(Sandbox, VariableTableReadsAndWritesTheStore) {
+    lua.Variables().SetVariable("Gold", LuaValue(10));
+    EXPECT_TRUE(lua.IsTrue("Variable[\"Gold\"] == 10"));
+    EXPECT_TRUE(lua.RunScript("Variable[\"Gold\"] = Variable[\"Gold\"] + 5; Variable[\"Met\"] = true"));
+    EXPECT_EQ(lua.Variables().GetVariable("Gold"), LuaValue(15));
+    EXPECT_EQ(lua.Variables().GetVariable("Met"), LuaValue(true));
+    EXPECT_EQ(ValueOf("'gold: ' .. Variable['Gold']"), LuaValue("gold: 15"));
+    EXPECT_EQ(ValueOf("Variable['Unknown']"), LuaValue());
+}
+
+TEST_F(Sandbox, VariableTableRefusesTablesAndReplacement) {
+    EXPECT_NE(ErrorOf("Variable['x'] = {}").find("only nil, booleans, numbers and texts"), std::string::npos);
+    EXPECT_NE(ErrorOf("Variable = {}").find("cannot be replaced"), std::string::npos);
+    EXPECT_NE(ErrorOf("Actor = 1").find("cannot be replaced"), std::string::npos);
+    EXPECT_TRUE(lua.RunScript("myGlobal = 4"));
+    EXPECT_EQ(ValueOf("myGlobal"), LuaValue(4));
+}
+
+TEST_F(Sandbox, PairsOverVariables) {
+    lua.Variables().SetVariable("a", LuaValue(1));
+    lua.Variables().SetVariable("b", LuaValue(2));
+    EXPECT_EQ(ValueOf("(function() local n = 0 for k, v in pairs(Variable) do n = n + v end return n end)()"),
+              LuaValue(3));
+}
+
+TEST_F(Sandbox, ConditionErrorsAreFalseAndLogged) {
+    EXPECT_FALSE(lua.IsTrue("nil < 1", ScriptSite{3, 7}));
+    EXPECT_FALSE(lua.IsTrue("this is not lua", ScriptSite{3, 8}));
+    auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("Parlance: Lua error in conversation 3, entry 7 (condition \"nil < 1\"): ", 0), 0u)
+        << errors[0];
+    EXPECT_EQ(errors[1].rfind("Parlance: Lua error in conversation 3, entry 8", 0), 0u) << errors[1];
+}
+
+TEST_F(Sandbox, ConditionTruthFollowsLua) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true}, {"  ", true}, {"true", true}, {"false", false}, {"nil", false},
+        {"0", true}, {"1 > 2", false}, {"return 2 > 1", true}, {"'text'", true},
+    };
+    for (auto [condition, expected] : cases) EXPECT_EQ(lua.IsTrue(condition), expected) << condition;
+}
+
+TEST_F(Sandbox, ConditionsAreCompiledOnce) {
+    const auto& first = lua.Compile("Variable['x'] == 1", LuaSandbox::ChunkKind::Condition);
+    const auto& second = lua.Compile("Variable['x'] == 1", LuaSandbox::ChunkKind::Condition);
+    EXPECT_EQ(&first, &second);
+}
+
+TEST_F(Sandbox, RegisteredFunctionsAreCalledAndRemoved) {
+    int calls = 0;
+    lua.RegisterTypedFunction("AddGold", [&](int amount, double factor) -> double {
+        ++calls;
+        return amount * factor;
+    });
+    EXPECT_EQ(ValueOf("AddGold(3.9, 2)"), LuaValue(6));
+    lua.RunScript("kept = AddGold");
+    lua.UnregisterFunction("AddGold");
+    EXPECT_NE(ErrorOf("AddGold(1, 1)").find("global 'AddGold'"), std::string::npos);
+    EXPECT_NE(ErrorOf("kept(1, 1)").find("no longer registered"), std::string::npos);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Sandbox, ExceptionsInRegisteredFunctionsBecomeLuaErrors) {
+    lua.RegisterTypedFunction("Explode", [](const std::string& why) -> void { throw std::runtime_error(why); });
+    EXPECT_NE(ErrorOf("Explode('boom')").find("Explode: boom"), std::string::npos);
+    EXPECT_EQ(ValueOf("select(2, pcall(Explode, 'caught')):match('caught') ~= nil"), LuaValue(true));
+}
+
+TEST_F(Sandbox, RegisteredFunctionMayCallBackIntoLua) {
+    lua.RegisterTypedFunction("Twice", [&](const std::string& code) -> double {
+        return lua.Evaluate(code).value_or(LuaValue(0)).AsNumber() * 2;
+    });
+    EXPECT_EQ(ValueOf("Twice('20 + 1')"), LuaValue(42));
+}
+
+TEST(LuaCompileCheck, ReportsSyntaxErrorsWithoutRunning) {
+    std::string error;
+    EXPECT_TRUE(LuaSandbox::CompileCheck("Variable['a'] == 1", LuaSandbox::ChunkKind::Condition));
+    EXPECT_TRUE(LuaSandbox::CompileCheck("while true do end", LuaSandbox::ChunkKind::Script));
+    EXPECT_FALSE(LuaSandbox::CompileCheck("Variable['a'] = ", LuaSandbox::ChunkKind::Script, &error));
+    EXPECT_NE(error.find("unexpected symbol"), std::string::npos) << error;
+    EXPECT_FALSE(LuaSandbox::CompileCheck("x = 1", LuaSandbox::ChunkKind::Condition));
+}
