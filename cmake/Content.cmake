@@ -1,0 +1,30 @@
+# The shipped content: every file under data/ is copied into the build's content
+# folder, except SVG art, which is rasterised to PNG with rsvg-convert (the repo holds
+# the vector sources, never the pictures made from them).
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(GAME_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+
+file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/data ${PROJECT_SOURCE_DIR}/data/*)
+set(content_outputs "")
+foreach(relative IN LISTS content_sources)
+  set(source ${PROJECT_SOURCE_DIR}/data/${relative})
+  get_filename_component(extension ${relative} LAST_EXT)
+  if(extension STREQUAL ".svg")
+    string(REGEX REPLACE "\\.svg$" ".png" relative_png ${relative})
+    set(output ${GAME_CONTENT_DIR}/${relative_png})
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+      COMMAND ${RSVG_CONVERT} --format=png -o ${output} ${source}
+      DEPENDS ${source}
+      COMMENT "Rasterising ${relative}")
+  else()
+    set(output ${GAME_CONTENT_DIR}/${relative})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${output}
+      DEPENDS ${source})
+  endif()
+  list(APPEND content_outputs ${output})
+endforeach()
+add_custom_target(game_content_files ALL DEPENDS ${content_outputs})

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the game executable was asked to do. Engine flags are fixed; the game adds flags
+// of its own (such as a chapter to open) with AddFlag before parsing.
+struct EngineOptions {
+    bool headless = false;
+    int frames = -1;              // run this many frames, then quit as a player would; -1: until closed
+    float fixedDt = 1.0f / 60.0f; // frame time of headless runs
+    std::string screenshot;       // write the last frame as PNG
+    std::string dataDir;          // persistent data folder; empty: the user's data folder
+    std::string scene;            // start in this registered scene; empty: the first registered
+    std::optional<std::uint32_t> seed;
+    int width = 1280; // window size (the offscreen frame is always 1920x1080)
+    int height = 720;
+    // Values of the game's own flags: "--chapter" -> "CP01_SE01"; a switch maps to "".
+    std::map<std::string, std::string> gameFlags;
+
+    bool Has(const std::string& flag) const { return gameFlags.contains(flag); }
+    std::string Get(const std::string& flag, const std::string& fallback = "") const {
+        auto it = gameFlags.find(flag);
+        return it == gameFlags.end() ? fallback : it->second;
+    }
+};
+
+class CommandLine {
+public:
+    CommandLine();
+
+    // A game flag; `takesValue` flags read the next argument.
+    void AddFlag(const std::string& flag, bool takesValue, const std::string& help);
+
+    // Parses argv; on failure returns nothing and fills `error`.
+    std::optional<EngineOptions> Parse(int argc, const char* const* argv, std::string& error) const;
+    std::string Usage(const std::string& program) const;
+
+private:
+    struct Flag {
+        std::string name;
+        bool takesValue;
+        std::string help;
+        bool engine;
+    };
+    std::vector<Flag> flags_;
+};
+
+} // namespace engine
