@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// A platform event in the engine's terms, queued for the next Input::BeginFrame.
+// Positions are screen pixels, origin bottom-left.
+struct InputEvent {
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, BackKey, Quit, FocusLost, FocusGained };
+
+    Type type = Type::Quit;
+    int touchId = 0;
+    Vector2 position;
+};
+
+} // namespace engine

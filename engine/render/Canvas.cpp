@@ -1,0 +1,94 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/CanvasDrawContext.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/ICanvasAlphaSource.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::uint64_t NextCreationOrder() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+void SyncTree(Transform* transform) {
+    if (auto* rect = dynamic_cast<RectTransform*>(transform)) rect->SyncLayout();
+    for (Transform* child : transform->Children()) {
+        if (child->gameObject()->ActiveSelf()) SyncTree(child);
+    }
+}
+
+} // namespace
+
+Canvas::Canvas() : creationOrder_(NextCreationOrder()) {}
+
+Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
+
+void Canvas::OnEnable() {
+    if (std::find(EnabledCanvases().begin(), EnabledCanvases().end(), this) == EnabledCanvases().end()) EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+float Canvas::ScaleFactor() const { return scaler_.ScaleFactor(Screen::Size()); }
+
+bool Canvas::IsRootCanvas() const {
+    Transform* parent = transform()->Parent();
+    return !parent || parent->gameObject()->GetComponentInParent<Canvas>() == nullptr;
+}
+
+std::vector<Canvas*> Canvas::AllRootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->IsRootCanvas()) roots.push_back(canvas);
+    }
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder_ != b->sortOrder_) return a->sortOrder_ < b->sortOrder_;
+        return a->creationOrder_ < b->creationOrder_;
+    });
+    return roots;
+}
+
+void Canvas::Draw(IRenderBackend& backend) {
+    if (auto* root = dynamic_cast<RectTransform*>(transform())) {
+        if (root->SizeDelta() != scaler_.referenceResolution) root->SetSizeDelta(scaler_.referenceResolution);
+    }
+    SyncTree(transform());
+    CanvasDrawContext context(backend, scaler_);
+    DrawTree(gameObject(), context, 1.0f);
+}
+
+void Canvas::DrawTree(GameObject* object, CanvasDrawContext& context, float alpha) {
+    if (!object->ActiveInHierarchy()) return;
+    // A disabled canvas below this one hides its part of the tree.
+    if (object != gameObject()) {
+        if (Canvas* inner = object->GetComponent<Canvas>(); inner && !inner->Enabled()) return;
+    }
+    for (auto& component : object->Components()) {
+        if (auto* source = dynamic_cast<ICanvasAlphaSource*>(component.get()); source && component->IsActiveAndEnabled()) {
+            alpha *= source->CanvasAlpha();
+        }
+    }
+    if (alpha <= 0.0f) return; // nothing below can show
+    for (auto& component : object->Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        context.SetAlpha(alpha);
+        graphic->Draw(context);
+    }
+    for (Transform* child : object->transform()->Children()) DrawTree(child->gameObject(), context, alpha);
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class TextureCache;
+
+// Where frames are drawn: an SDL_Renderer with its output size and the textures
+// uploaded to it. Textures belong to one renderer, so each backend owns its own
+// TextureCache; sprites and texts hold renderer-free images (Texture) and ask the
+// current backend's cache for the uploaded copy, so the same sprite draws on any
+// backend.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+
+    virtual SDL_Renderer* Renderer() const = 0;
+    virtual TextureCache& Textures() = 0;
+    // Output size in pixels (the window's drawable size, or the surface size).
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+
+    // Reads platform events and hands them to the input system (nothing to read offscreen).
+    virtual void PumpEvents() {}
+    // Shows the finished frame (offscreen: the frame simply stays in the surface).
+    virtual void Present() = 0;
+    // Writes the last finished frame as a PNG; false (with an error logged) on failure.
+    virtual bool SaveLastFrame(const std::string& path) = 0;
+    // "window" or "offscreen", for logs.
+    virtual const char* Name() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+// Where canvas space starts in the canvas object's local space: its rectangle's corner.
+Vector2 CanvasOrigin(const Transform* root) {
+    if (auto* rect = dynamic_cast<const RectTransform*>(root)) return rect->GetRect().Min();
+    return {0.0f, 0.0f};
+}
+
+} // namespace
+
+Rect RectTransform::ParentRect() const {
+    Transform* parent = Parent();
+    if (!parent) return {};
+    if (auto* rect = dynamic_cast<RectTransform*>(parent)) return rect->GetRect();
+    // A canvas on a plain transform still lays its children out at its reference size.
+    if (Canvas* canvas = parent->gameObject()->GetComponent<Canvas>()) {
+        Vector2 size = canvas->ReferenceResolution();
+        return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    }
+    return {};
+}
+
+Vector2 RectTransform::Size() const {
+    Vector2 parent = ParentRect().Size();
+    return {(anchorMax_.x - anchorMin_.x) * parent.x + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * parent.y + sizeDelta_.y};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = Size();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent = ParentRect();
+    Vector2 boxMin = Lerp(parent.Min(), parent.Max(), anchorMin_);
+    Vector2 boxMax = Lerp(parent.Min(), parent.Max(), anchorMax_);
+    return Lerp(boxMin, boxMax, pivot_);
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Vector2 local = LocalPosition().XY();
+    if (applied_ && local == appliedLocal_) return anchoredPosition_;
+    return local - AnchorReference();
+}
+
+void RectTransform::Apply() {
+    Vector3 local = LocalPosition();
+    appliedLocal_ = AnchorReference() + anchoredPosition_;
+    applied_ = true;
+    if (local.x != appliedLocal_.x || local.y != appliedLocal_.y) {
+        SetLocalPosition({appliedLocal_.x, appliedLocal_.y, local.z});
+    }
+}
+
+void RectTransform::SyncLayout() {
+    anchoredPosition_ = AnchoredPosition();
+    Apply();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    anchoredPosition_ = position;
+    Apply();
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    anchoredPosition_ = AnchoredPosition();
+    anchorMin_ = anchor;
+    Apply();
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    anchoredPosition_ = AnchoredPosition();
+    anchorMax_ = anchor;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    anchoredPosition_ = AnchoredPosition();
+    pivot_ = pivot;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    anchoredPosition_ = AnchoredPosition();
+    sizeDelta_ = sizeDelta;
+    Apply();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Vector2 parent = ParentRect().Size();
+    Vector2 delta = sizeDelta_;
+    if (axis == 0) delta.x = size - (anchorMax_.x - anchorMin_.x) * parent.x;
+    else delta.y = size - (anchorMax_.y - anchorMin_.y) * parent.y;
+    SetSizeDelta(delta);
+}
+
+Canvas* RectTransform::GetCanvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+
+Rect RectTransform::CanvasRect() const {
+    Rect local = GetRect();
+    const Transform* root = nullptr;
+    if (Canvas* canvas = GetCanvas()) root = canvas->RootTransform();
+    Vector2 origin = root ? CanvasOrigin(root) : Vector2{};
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    const Vector2 corners[4] = {local.Min(), {local.x + local.width, local.y}, local.Max(),
+                                {local.x, local.y + local.height}};
+    for (Vector2 corner : corners) {
+        Vector3 world = TransformPoint(Vector3(corner));
+        Vector2 p = root ? root->InverseTransformPoint(world).XY() - origin : world.XY();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vector2 RectTransform::CanvasToLocal(Vector2 canvasPoint) const {
+    const Transform* root = nullptr;
+    if (Canvas* canvas = GetCanvas()) root = canvas->RootTransform();
+    Vector3 world = root ? root->TransformPoint(Vector3(canvasPoint + CanvasOrigin(root))) : Vector3(canvasPoint);
+    return InverseTransformPoint(world).XY();
+}
+
+} // namespace engine

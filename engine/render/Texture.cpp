@@ -1,0 +1,81 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlLibraries.h"
+
+namespace engine {
+
+namespace {
+
+std::uint64_t NextTextureId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+// Files loaded and still alive, by path.
+std::map<std::string, std::weak_ptr<Texture>>& LoadedFiles() {
+    static std::map<std::string, std::weak_ptr<Texture>> files;
+    return files;
+}
+
+} // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)), id_(NextTextureId()) {}
+
+Texture::~Texture() { SDL_FreeSurface(surface_); }
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    auto& files = LoadedFiles();
+    if (auto it = files.find(path); it != files.end()) {
+        if (auto alive = it->second.lock()) return alive;
+    }
+    if (!SdlLibraries::EnsureImage()) return nullptr;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Could not load the image \"" + path + "\": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded, path);
+    if (texture) files[path] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    // One pixel format everywhere keeps the software renderer on its fast blitters.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            Log::Error("Could not convert the image \"" + name + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        surface = converted;
+    }
+    return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::CreateSolid(int width, int height, Color color, std::string name) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("A texture needs a positive size");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Could not create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto byte = [](float v) { return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, byte(color.r), byte(color.g), byte(color.b), byte(color.a)));
+    return FromSurface(surface, std::move(name));
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// An image in memory (32-bit ARGB), not yet tied to any renderer. Each backend's
+// TextureCache uploads it on first draw and keeps the uploaded copy while this
+// object lives. Images loaded from files are shared: loading the same path twice
+// while the first is alive gives the same Texture.
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Loads a PNG (null, with an error logged, when the file is missing or unreadable).
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // Takes ownership of a surface (converted to ARGB8888 if needed); null on failure.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
+    // A width x height image of one colour (tests and generated art).
+    static std::shared_ptr<Texture> CreateSolid(int width, int height, Color color, std::string name = {});
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    // Unique for the process, never reused; the key of the renderers' caches.
+    std::uint64_t Id() const { return id_; }
+    // Increases when the pixels change, so caches upload again.
+    std::uint64_t Version() const { return version_; }
+    SDL_Surface* Surface() const { return surface_; }
+    // Call after writing into Surface() so renderers pick up the change.
+    void MarkPixelsChanged() { ++version_; }
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::string name_;
+    std::uint64_t id_ = 0;
+    std::uint64_t version_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/WindowBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputTranslator.h"
+#include "engine/render/SdlLibraries.h"
+
+namespace engine {
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        Log::Error("The window needs a positive size");
+        return nullptr;
+    }
+    if (!SdlLibraries::EnsureVideo()) return nullptr;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (!window) {
+        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (!renderer) {
+        Log::Warning(std::string("No hardware renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Error(std::string("Could not create a renderer for the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<WindowBackend>(new WindowBackend(window, renderer));
+}
+
+WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {}
+
+WindowBackend::~WindowBackend() {
+    textures_.reset();
+    if (lastFrame_) SDL_FreeSurface(lastFrame_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+int WindowBackend::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int WindowBackend::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void WindowBackend::PumpEvents() {
+    int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &drawW, &drawH);
+    SdlInputTranslator translator({static_cast<float>(windowW), static_cast<float>(windowH)},
+                                  {static_cast<float>(drawW), static_cast<float>(drawH)});
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        translator.Translate(event, [](const InputEvent& e) { Input::QueueEvent(e); });
+    }
+}
+
+SDL_Surface* WindowBackend::ReadFrame() const {
+    int w = Width(), h = Height();
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+        Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    return frame;
+}
+
+void WindowBackend::Present() {
+    if (keepLastFrame_) {
+        if (SDL_Surface* frame = ReadFrame()) {
+            if (lastFrame_) SDL_FreeSurface(lastFrame_);
+            lastFrame_ = frame;
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool WindowBackend::SaveLastFrame(const std::string& path) {
+    if (!SdlLibraries::EnsureImage()) return false;
+    SDL_Surface* frame = lastFrame_;
+    bool owned = false;
+    if (!frame) {
+        frame = ReadFrame();
+        owned = true;
+    }
+    if (!frame) return false;
+    bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!ok) Log::Error("Could not write the frame to \"" + path + "\": " + IMG_GetError());
+    if (owned) SDL_FreeSurface(frame);
+    return ok;
+}
+
+void WindowBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+} // namespace engine
