@@ -1,5 +1,6 @@
 #include "dialogue/sequencer/SequenceParser.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace dialogue {
@@ -31,14 +32,14 @@ public:
             std::size_t start = pos_;
             SequenceCommandCall call;
             std::string error;
+            openParenthesis_ = false;
             if (ReadCommand(call, error)) {
                 call.offset = start;
                 call.text = std::string(Trim(text_.substr(start, pos_ - start)));
                 result.commands.push_back(std::move(call));
             } else {
                 std::size_t errorAt = pos_;
-                std::size_t next = text_.find(';', pos_);
-                if (next == std::string_view::npos) next = text_.size();
+                std::size_t next = NextSeparator(pos_);
                 result.errors.push_back({errorAt, std::move(error), std::string(Trim(text_.substr(start, next - start)))});
                 pos_ = next;
             }
@@ -47,15 +48,27 @@ public:
     }
 
 private:
+    // The ';' or line break that ends the command with an error at `from`. A line break
+    // inside parentheses belongs to the parameters and does not count.
+    std::size_t NextSeparator(std::size_t from) const {
+        std::size_t semicolon = text_.find(';', from);
+        if (semicolon == std::string_view::npos) semicolon = text_.size();
+        if (openParenthesis_) return semicolon;
+        std::size_t lineBreak = text_.find_first_of("\r\n", from);
+        return std::min(semicolon, lineBreak == std::string_view::npos ? text_.size() : lineBreak);
+    }
+
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    // Within a command only spaces and tabs separate its parts: a line break ends it.
     void SkipSpaces() {
-        while (!AtEnd() && IsSpace(text_[pos_])) ++pos_;
+        while (!AtEnd() && IsLineSpace(text_[pos_])) ++pos_;
     }
 
     bool ReadCommand(SequenceCommandCall& call, std::string& error) {
-        if (text_.substr(pos_, REQUIRED.size()) == REQUIRED && pos_ + REQUIRED.size() < text_.size() &&
-            IsSpace(text_[pos_ + REQUIRED.size()])) {
+        // "required" is the keyword unless it begins a longer word ("requiredX").
+        if (text_.substr(pos_, REQUIRED.size()) == REQUIRED &&
+            (pos_ + REQUIRED.size() == text_.size() || !IsWordChar(text_[pos_ + REQUIRED.size()]))) {
             call.required = true;
             pos_ += REQUIRED.size();
             SkipSpaces();
@@ -70,7 +83,9 @@ private:
         SkipSpaces();
         if (Peek() == '(') {
             ++pos_;
+            openParenthesis_ = true;
             if (!ReadParameters(call.parameters, error)) return false;
+            openParenthesis_ = false;
             SkipSpaces();
         }
         if (Peek() == '@') {
@@ -106,6 +121,12 @@ private:
                 quoted = true;
                 anyText = true;
                 continue;
+            }
+            if (c == ';') {
+                // An unquoted ';' always ends the command, so one missing ')' costs only
+                // its own command.
+                error = "missing ')'";
+                return false;
             }
             ++pos_;
             if (c == '(') {
@@ -183,6 +204,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool openParenthesis_ = false; // inside a command's parameter list
 };
 
 } // namespace

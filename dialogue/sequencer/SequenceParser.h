@@ -40,9 +40,12 @@ struct ParsedSequence {
     bool Ok() const { return errors.empty(); }
 };
 
-// Reads sequence texts: commands separated by ';' (or by line breaks), white space
-// anywhere between the parts. Never fails as a whole: a command that cannot be read is
-// reported in `errors` and skipped up to the next ';'. Linear in the length of the text.
+// Reads sequence texts: commands separated by ';' or by line breaks (a line break inside
+// parentheses is white space), spaces and tabs between the parts of a command. Never
+// fails as a whole: a command that cannot be read is reported in `errors` and skipped up
+// to the next separator; an unquoted ';' inside parentheses ends the command with
+// "missing ')'". "required" followed by nothing but a separator is an error. Linear in
+// the length of the text.
 //
 // For tools: this tells whether a sequence is well-formed; whether each word is a
 // command the game knows is SequencerCommandRegistry::IsKnownWord

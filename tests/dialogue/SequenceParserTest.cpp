@@ -56,6 +56,7 @@ TEST(SequenceParser, ReadsCommandsAsWritten) {
         {"Say(\" padded \")", {"Say( padded )"}, 0},
         {"Outer(f(1, 2), 3)", {"Outer(f(1, 2)|3)"}, 0},
         {"A()\nB(1)\r\nC(2)", {"A()", "B(1)", "C(2)"}, 0},
+        {"A(1,\n 2)", {"A(1|2)"}, 0},
         {"requiredX(1)", {"requiredX(1)"}, 0},
         {"PlayMusic(theme, 1.5)", {"PlayMusic(theme|1.5)"}, 0},
         // Errors skip one command and keep the rest.
@@ -64,6 +65,8 @@ TEST(SequenceParser, ReadsCommandsAsWritten) {
         {"A()@; B()", {"B()"}, 1},
         {"A()@soon; B()", {"B()"}, 1},
         {"A() B(); C()", {"C()"}, 1},
+        {"A() B()\nC()", {"C()"}, 1},
+        {"required;A()", {"A()"}, 1},
         {"Say(\"open", {}, 1},
         {"Say(x\"y\")", {}, 1},
         {"Say(\"y\"x)", {}, 1},
