@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/AssetRequest.h"
+#include "engine/assets/AssetStatus.h"
 
 namespace engine {
 
@@ -31,9 +32,14 @@ public:
 
     // True while the handle holds a request (not released, not moved from).
     bool IsValid() const { return request_ != nullptr; }
+    AssetStatus Status() const {
+        if (!request_) return AssetStatus::None;
+        if (!request_->done) return AssetStatus::Loading;
+        return request_->error.empty() ? AssetStatus::Succeeded : AssetStatus::Failed;
+    }
     bool IsDone() const { return request_ && request_->done; }
     // Done, and every asset asked for was loaded.
-    bool Succeeded() const { return IsDone() && request_->error.empty(); }
+    bool Succeeded() const { return Status() == AssetStatus::Succeeded; }
     // Why the load failed (empty while loading and on success).
     const std::string& Error() const { return request_ ? request_->error : Empty(); }
     // The address or label asked for.

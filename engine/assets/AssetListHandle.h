@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,19 @@ public:
     using AssetHandleBase::AssetHandleBase;
 
     std::vector<T*> Assets() const {
-        std::vector<T*> assets;
-        if (!IsDone()) return assets;
-        assets.reserve(request_->objects.size());
-        for (const auto& object : request_->objects) assets.push_back(static_cast<T*>(object.get()));
-        return assets;
+        return IsDone() ? Typed(request_->objects) : std::vector<T*> {};
     }
     // The addresses of Assets(), in the same order.
     const std::vector<std::string>& Addresses() const {
         static const std::vector<std::string> none;
         return request_ ? request_->addresses : none;
+    }
+
+    static std::vector<T*> Typed(const std::vector<std::shared_ptr<void>>& objects) {
+        std::vector<T*> assets;
+        assets.reserve(objects.size());
+        for (const auto& object : objects) assets.push_back(static_cast<T*>(object.get()));
+        return assets;
     }
 };
 

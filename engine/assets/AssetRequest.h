@@ -19,6 +19,8 @@ struct AssetRequest {
     std::type_index type = typeid(void);
     std::string key; // the address, or the label
     bool isLabel = false;
+    // The frame (Time::FrameCount) in which the request was made: it completes in a later one.
+    long frame = 0;
 
     bool done = false;
     bool released = false;
@@ -27,7 +29,8 @@ struct AssetRequest {
     std::vector<std::string> addresses;
     std::string error;
 
-    // Runs the caller's typed callback; dropped once it ran or the handle was released.
+    // Runs the caller's typed callbacks; dropped once it ran or the handle was released.
+    // It checks `released` between callbacks, since a callback may release the handle.
     std::function<void(AssetRequest&)> onCompleted;
 };
 

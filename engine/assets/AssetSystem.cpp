@@ -1,13 +1,16 @@
 #include "engine/assets/AssetSystem.h"
 
+#include <algorithm>
+#include <exception>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
-
-AssetSystem* AssetSystem::instance_ = nullptr;
 
 // The loaded objects by address, with the number of handles holding each. Handles reach
 // it weakly through their requests, so they may outlive the system.
@@ -27,10 +30,46 @@ struct AssetSystem::Cache {
     }
 };
 
-AssetSystem::AssetSystem() : cache_(std::make_shared<Cache>()) { instance_ = this; }
+AssetSystem::AssetSystem() : cache_(std::make_shared<Cache>()) {}
 
-AssetSystem::~AssetSystem() {
-    if (instance_ == this) instance_ = nullptr;
+AssetSystem::~AssetSystem() = default;
+
+bool AssetSystem::SetContentRoot(const std::filesystem::path& root) {
+    contentRoot_ = root;
+    catalog_.Clear();
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        Log::Error(Format("The content folder {0} does not exist; no assets can be loaded", root.string()));
+        return false;
+    }
+    std::vector<std::filesystem::path> catalogs;
+    auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (std::filesystem::recursive_directory_iterator it(root, options, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename() == CATALOG_FILE_NAME && it->is_regular_file(error)) catalogs.push_back(it->path());
+    }
+    if (error) Log::Warning(Format("The content folder {0} could not be searched fully: {1}", root.string(),
+                                   error.message()));
+    if (catalogs.empty()) {
+        Log::Warning(Format("The content folder {0} has no {1}; no assets can be loaded", root.string(),
+                            CATALOG_FILE_NAME));
+        return true;
+    }
+    std::sort(catalogs.begin(), catalogs.end());
+    bool allRead = true;
+    for (const std::filesystem::path& file : catalogs) allRead = catalog_.AddFile(file) && allRead;
+    return allRead;
+}
+
+std::optional<std::string> AssetSystem::ReadContent(const AssetCatalog::Entry& entry, std::string& problem) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(entry.path, error)) {
+        problem = Format("the file {0} is missing", entry.path.string());
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = Files::ReadText(entry.path);
+    if (!bytes) problem = Format("the file {0} cannot be read", entry.path.string());
+    return bytes;
 }
 
 void AssetSystem::AddLoader(const std::string& typeName, std::type_index type, ErasedLoader load) {
@@ -44,6 +83,7 @@ std::shared_ptr<AssetRequest> AssetSystem::NewRequest(std::type_index type, std:
     request->type = type;
     request->key = std::string(key);
     request->isLabel = isLabel;
+    request->frame = Time::FrameCount();
     std::weak_ptr<Cache> cache = cache_;
     request->releaseReferences = [cache](AssetRequest& released) {
         if (auto live = cache.lock()) live->Release(released.addresses);
@@ -52,9 +92,18 @@ std::shared_ptr<AssetRequest> AssetSystem::NewRequest(std::type_index type, std:
 }
 
 void AssetSystem::Update() {
+    // Requests made in this frame stay for a later one; a request from any other frame
+    // (also one stamped before Time::Reset) is due.
+    long frame = Time::FrameCount();
     std::vector<std::shared_ptr<AssetRequest>> ready;
-    ready.swap(pending_);
+    std::vector<std::shared_ptr<AssetRequest>> waiting;
+    for (auto& request : pending_) {
+        if (request->released) continue;
+        (request->frame == frame ? waiting : ready).push_back(std::move(request));
+    }
+    pending_ = std::move(waiting);
     for (const auto& request : ready) {
+        // An earlier callback of this update may have released it.
         if (request->released) continue;
         Complete(*request);
         // The callback may release this handle or others; it runs from a local copy.
