@@ -8,15 +8,12 @@ DialogueEntry* Conversation::GetDialogueEntry(int entryID) {
 
 const DialogueEntry* Conversation::GetDialogueEntry(int entryID) const {
     // Entries are nearly always numbered from 0 in list order, so the entry at index id
-    // is tried first; other lists fall back to a search.
+    // is tried first, without hashing; other lists use the index.
     if (entryID >= 0 && static_cast<std::size_t>(entryID) < dialogueEntries.size()) {
         const DialogueEntry& guess = dialogueEntries[static_cast<std::size_t>(entryID)];
         if (guess.id == entryID) return &guess;
     }
-    for (const DialogueEntry& entry : dialogueEntries) {
-        if (entry.id == entryID) return &entry;
-    }
-    return nullptr;
+    return entryIndex_.FindById(dialogueEntries, entryID);
 }
 
 } // namespace dialogue

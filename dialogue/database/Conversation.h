@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogue/database/Asset.h"
+#include "dialogue/database/AssetIndex.h"
 #include "dialogue/database/DialogueEntry.h"
 
 namespace dialogue {
@@ -29,12 +30,19 @@ public:
     int ActorID() const { return LookupInt(ACTOR_FIELD); }
     int ConversantID() const { return LookupInt(CONVERSANT_FIELD); }
 
-    // The entry with this id, or nullptr. Ids are unique within a conversation ("storytool
-    // check" reports repeats); when they do repeat, the entry at index id wins, else the first.
+    // The entry with this id, or nullptr; constant time (the entry at index id, else a hash
+    // index). Ids are unique within a conversation ("storytool check" reports repeats);
+    // when they do repeat, the entry at index id wins, else the first.
     DialogueEntry* GetDialogueEntry(int entryID);
     const DialogueEntry* GetDialogueEntry(int entryID) const;
     // Entry 0, or nullptr when the conversation has none.
     const DialogueEntry* StartEntry() const { return GetDialogueEntry(START_ENTRY_ID); }
+
+    // Drops the entry lookup cache (after the entries were reordered in place).
+    void ForgetEntryIndex() const { entryIndex_.Clear(); }
+
+private:
+    AssetIndex<DialogueEntry> entryIndex_;
 };
 
 } // namespace dialogue

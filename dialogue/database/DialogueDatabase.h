@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/database/Actor.h"
+#include "dialogue/database/AssetIndex.h"
 #include "dialogue/database/Conversation.h"
 #include "dialogue/database/DialogueEntry.h"
 #include "dialogue/database/EmphasisSetting.h"
@@ -19,7 +20,10 @@ namespace dialogue {
 // the conversations, the dialogue entries with their links. It is plain data: the
 // importer fills it, the runtime reads it (scripts change only the Lua-side copies of
 // variables and actor fields). Lookups return a pointer into the lists, or nullptr; a
-// pointer stays valid until its list changes (an import or a sort).
+// pointer stays valid until its list changes (an import or a sort). Lookups by id, name
+// and title go through hash indexes that check themselves against the lists (see
+// AssetIndex), so they stay right whatever changes the lists and are constant time
+// while nothing does.
 class DialogueDatabase {
 public:
     static constexpr std::size_t EMPHASIS_COUNT = 4;
@@ -66,6 +70,13 @@ public:
     // Sorts the five asset lists by id, and every conversation's entries by id
     // (stable: equal ids keep their order).
     void SortByID();
+
+private:
+    AssetIndex<Actor> actorIndex_{Asset::NAME_FIELD};
+    AssetIndex<Item> itemIndex_;
+    AssetIndex<Location> locationIndex_;
+    AssetIndex<Variable> variableIndex_{Asset::NAME_FIELD};
+    AssetIndex<Conversation> conversationIndex_{Conversation::TITLE_FIELD};
 };
 
 } // namespace dialogue

@@ -55,6 +55,51 @@ TEST(DialogueDatabase, LookupsFindByIdNameAndTitleOrReturnNull) {
     EXPECT_EQ(database.GetDialogueEntry(Link(4, 1, 2, 5)), database.GetDialogueEntry(2, 5));
 }
 
+// The lookups are cached; whatever changes the public lists, they must still answer as
+// a search of the lists would.
+TEST(DialogueDatabase, LookupsStayRightWhenTheListsChange) {
+    DialogueDatabase database = TwoConversations();
+    ASSERT_NE(database.GetConversation("Two"), nullptr); // builds the caches
+    ASSERT_NE(database.GetActor(7), nullptr);
+
+    database.conversations[1].SetTitle("Deux"); // in place: same storage, same length
+    EXPECT_EQ(database.GetConversation("Two"), nullptr);
+    EXPECT_EQ(database.GetConversation("Deux"), &database.conversations[1]);
+
+    database.actors[0].id = 9;
+    EXPECT_EQ(database.GetActor(7), nullptr);
+    EXPECT_EQ(database.GetActor(9), &database.actors[0]);
+
+    database.conversations.erase(database.conversations.begin());
+    EXPECT_EQ(database.GetConversation(4), nullptr);
+    EXPECT_EQ(database.GetConversation(2), &database.conversations[0]);
+    Conversation late(4);
+    late.SetTitle("Two"); // a repeated title: the first in list order wins
+    database.conversations.push_back(late);
+    database.conversations.insert(database.conversations.begin(), Conversation(6));
+    database.conversations[0].SetTitle("Two");
+    EXPECT_EQ(database.GetConversation("Two"), &database.conversations[0]);
+    EXPECT_EQ(database.GetConversation(4), &database.conversations[2]);
+
+    Conversation& two = *database.GetConversation(2);
+    ASSERT_NE(two.GetDialogueEntry(5), nullptr);
+    two.dialogueEntries[2].id = 8; // entry 5 becomes 8
+    EXPECT_EQ(two.GetDialogueEntry(5), nullptr);
+    EXPECT_EQ(two.GetDialogueEntry(8), &two.dialogueEntries[2]);
+
+    database.SortByID();
+    for (int id : {2, 4, 6}) {
+        ASSERT_NE(database.GetConversation(id), nullptr) << id;
+        EXPECT_EQ(database.GetConversation(id)->id, id);
+    }
+    EXPECT_EQ(database.GetDialogueEntry(2, 8)->id, 8);
+
+    // A copy answers about its own lists.
+    DialogueDatabase copy = database;
+    EXPECT_EQ(copy.GetConversation(4), &copy.conversations[1]);
+    EXPECT_EQ(copy, database);
+}
+
 TEST(DialogueDatabase, SortByIdIsStableForEqualIds) {
     DialogueDatabase database = TwoConversations();
     database.conversations[0].dialogueEntries.push_back(DialogueEntry(0));
