@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,10 @@ enum class CameraClearFlags { SolidColor, Nothing };
 // viewport on the screen. The viewport is a rectangle in 0..1 screen units (origin
 // bottom-left). Enabled cameras draw in ascending depth; each clears its viewport to
 // its background colour first unless its clear flag is Nothing.
+//
+// A camera draws the sprite renderers whose render layer is in its culling mask and
+// whose world z lies between its near and far planes (measured from the camera's z).
+// The camera's own rotation and scale are ignored: views are axis-aligned.
 class Camera : public Component {
 public:
     Camera();
@@ -32,6 +37,13 @@ public:
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     Rect Viewport() const { return viewport_; }
     void SetViewport(Rect normalized) { viewport_ = normalized; }
+    // Bit n set: the camera draws renderers on render layer n (all layers by default).
+    std::uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    float NearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    float FarClipPlane() const { return farClipPlane_; }
+    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
 
     // The viewport in screen pixels for the current Screen size.
     Rect PixelRect() const;
@@ -65,6 +77,9 @@ private:
     Color backgroundColor_ = Color::FromBytes(49, 77, 121);
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    std::uint32_t cullingMask_ = 0xFFFFFFFFu;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
     std::uint64_t creationOrder_;
 };
 

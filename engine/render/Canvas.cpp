@@ -6,6 +6,7 @@
 #include "engine/render/CanvasDrawContext.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/ICanvasAlphaSource.h"
+#include "engine/render/ICanvasClipSource.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 
@@ -61,12 +62,12 @@ std::vector<Canvas*> Canvas::AllRootCanvases() {
     return roots;
 }
 
-void Canvas::Draw(IRenderBackend& backend) {
+void Canvas::Draw(IRenderBackend& backend, DrawList& list) {
     if (auto* root = dynamic_cast<RectTransform*>(transform())) {
         if (root->SizeDelta() != scaler_.referenceResolution) root->SetSizeDelta(scaler_.referenceResolution);
     }
     SyncTree(transform());
-    CanvasDrawContext context(backend, scaler_);
+    CanvasDrawContext context(backend, scaler_, list);
     DrawTree(gameObject(), context, 1.0f);
 }
 
@@ -76,19 +77,25 @@ void Canvas::DrawTree(GameObject* object, CanvasDrawContext& context, float alph
     if (object != gameObject()) {
         if (Canvas* inner = object->GetComponent<Canvas>(); inner && !inner->Enabled()) return;
     }
+    int clips = 0;
     for (auto& component : object->Components()) {
-        if (auto* source = dynamic_cast<ICanvasAlphaSource*>(component.get()); source && component->IsActiveAndEnabled()) {
-            alpha *= source->CanvasAlpha();
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* source = dynamic_cast<ICanvasAlphaSource*>(component.get())) alpha *= source->CanvasAlpha();
+        if (auto* clip = dynamic_cast<ICanvasClipSource*>(component.get())) {
+            context.PushClip(clip->CanvasClipRect());
+            ++clips;
         }
     }
-    if (alpha <= 0.0f) return; // nothing below can show
-    for (auto& component : object->Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+    // Nothing below can show.
+    if (alpha > 0.0f && context.ClipVisible()) {
         context.SetAlpha(alpha);
-        graphic->Draw(context);
+        for (auto& component : object->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(context);
+        }
+        for (Transform* child : object->transform()->Children()) DrawTree(child->gameObject(), context, alpha);
     }
-    for (Transform* child : object->transform()->Children()) DrawTree(child->gameObject(), context, alpha);
+    for (int i = 0; i < clips; ++i) context.PopClip();
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class CanvasDrawContext;
+class DrawList;
 class GameObject;
 class IRenderBackend;
 class Transform;
@@ -18,8 +19,13 @@ class Transform;
 // (1920x1080 by default) and drawn over every camera, scaled to fit the screen with
 // bars on the sides that do not fill. Canvases draw in ascending sort order (ties:
 // oldest first). A canvas below another canvas draws as part of the outer one, in
-// hierarchy order. Give the canvas object a RectTransform; the canvas keeps its size
-// at the reference resolution.
+// hierarchy order: depth first, an object's graphics before its children, so later
+// siblings draw on top. Give the canvas object a RectTransform; the canvas keeps its
+// size at the reference resolution.
+//
+// On the way down, components that are ICanvasAlphaSource (canvas groups) multiply
+// the alpha handed to the graphics below, and ICanvasClipSource components (masks)
+// clip them; a subtree at zero alpha or clipped away is skipped.
 class Canvas : public Component {
 public:
     Canvas();
@@ -37,8 +43,8 @@ public:
     bool IsRootCanvas() const;
     std::uint64_t CreationOrder() const { return creationOrder_; }
 
-    // Lays out and draws the canvas's tree (the render system calls this).
-    void Draw(IRenderBackend& backend);
+    // Lays out the canvas's tree and records its drawing (the render system calls this).
+    void Draw(IRenderBackend& backend, DrawList& list);
 
     // Enabled root canvases of every loaded scene, in drawing order.
     static std::vector<Canvas*> AllRootCanvases();

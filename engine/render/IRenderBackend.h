@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -34,6 +35,16 @@ public:
     virtual bool SaveLastFrame(const std::string& path) = 0;
     // "window" or "offscreen", for logs.
     virtual const char* Name() const = 0;
+    // True when the output keeps the last frame's pixels until they are drawn over, so a
+    // frame identical to the last one need not be drawn again.
+    virtual bool KeepsFrame() const { return false; }
+
+    // Unique for the process: tells a new backend from an old one at the same address.
+    std::uint64_t Serial() const { return serial_; }
+
+private:
+    inline static std::uint64_t nextSerial_ = 0;
+    std::uint64_t serial_ = ++nextSerial_;
 };
 
 } // namespace engine

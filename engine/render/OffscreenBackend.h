@@ -30,6 +30,7 @@ public:
     void Present() override;
     bool SaveLastFrame(const std::string& path) override;
     const char* Name() const override { return "offscreen"; }
+    bool KeepsFrame() const override { return true; }
 
     SDL_Surface* Surface() const { return surface_; }
     // The colour of one pixel of the last frame, x from the left, y from the top.

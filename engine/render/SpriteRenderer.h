@@ -16,7 +16,8 @@ class Sprite;
 // sprite's pivot. Colour multiplies the sprite's pixels (alpha fades it).
 //
 // Draw order, back to front: sorting layer order, then sorting order, then depth
-// (larger z, farther from the camera, first), then creation order.
+// (larger z, farther from the camera, first), then creation order. A renderer with
+// no sprite, or whose colour has zero alpha, draws nothing and costs nothing.
 class SpriteRenderer : public Component {
 public:
     SpriteRenderer();
@@ -35,6 +36,9 @@ public:
     void SetSortingLayerOrder(int order) { sortingLayerOrder_ = order; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // 0..31; a camera draws the renderer when its culling mask has this bit.
+    int RenderLayer() const { return renderLayer_; }
+    void SetRenderLayer(int layer) { renderLayer_ = layer < 0 || layer > 31 ? 0 : layer; }
     std::uint64_t CreationOrder() const { return creationOrder_; }
 
     // Renderers that are enabled and active, in no particular order.
@@ -52,6 +56,7 @@ private:
     bool flipY_ = false;
     int sortingLayerOrder_ = 0;
     int sortingOrder_ = 0;
+    int renderLayer_ = 0;
     std::uint64_t creationOrder_;
     int registryIndex_ = -1;
 };

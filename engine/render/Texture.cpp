@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <atomic>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -60,6 +59,24 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
         surface = converted;
     }
     return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+bool Texture::IsOpaque() const {
+    if (opaqueVersion_ == version_) return opaque_;
+    opaqueVersion_ = version_;
+    opaque_ = true;
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < height_ && opaque_; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = 0; x < width_; ++x) {
+            if ((row[x] >> 24) != 0xFFu) {
+                opaque_ = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface_);
+    return opaque_;
 }
 
 std::shared_ptr<Texture> Texture::CreateSolid(int width, int height, Color color, std::string name) {

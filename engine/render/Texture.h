@@ -37,6 +37,9 @@ public:
     SDL_Surface* Surface() const { return surface_; }
     // Call after writing into Surface() so renderers pick up the change.
     void MarkPixelsChanged() { ++version_; }
+    // True when every pixel is fully opaque: such a texture drawn unrotated at full
+    // alpha is copied without blending, which the software renderer does much faster.
+    bool IsOpaque() const;
 
 private:
     Texture(SDL_Surface* surface, std::string name);
@@ -47,6 +50,8 @@ private:
     std::string name_;
     std::uint64_t id_ = 0;
     std::uint64_t version_ = 1;
+    mutable std::uint64_t opaqueVersion_ = 0; // the version IsOpaque last looked at
+    mutable bool opaque_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// One frame's drawing, recorded before anything touches the renderer: clip changes,
+// filled rectangles and texture copies, in SDL's pixel coordinates (origin top-left).
+// Recording first lets the render system compare a frame with the one before and
+// skip drawing it again on a backend that keeps its last frame (offscreen), and keeps
+// the passes that build the frame free of renderer state.
+//
+// A copy holds the renderer's texture by raw pointer, so a list is only valid until
+// its backend's texture cache next collects; the render system records and runs a
+// list within one frame.
+class DrawList {
+public:
+    struct Command {
+        enum class Kind : std::uint8_t { Clip, Fill, Copy };
+
+        Kind kind = Kind::Fill;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::uint8_t flip = SDL_FLIP_NONE;
+        bool hasClip = false;
+        SDL_Color color{255, 255, 255, 255};
+        SDL_Texture* texture = nullptr;
+        // Identify the texture's pixels, so a list that shows changed pixels differs.
+        std::uint64_t textureId = 0;
+        std::uint64_t textureVersion = 0;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        SDL_Rect clip{};
+        // Clockwise degrees about `center` (relative to the target's corner).
+        double angle = 0.0;
+        SDL_FPoint center{};
+
+        bool operator==(const Command& other) const;
+    };
+
+    void Clear() { commands_.clear(); }
+    // Limits the following commands to a rectangle; nullopt draws on the whole output.
+    void SetClip(std::optional<SDL_Rect> clip);
+    void Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    void Copy(const Command& copy) { commands_.push_back(copy); }
+
+    // Runs the commands on `renderer`, leaving it unclipped and blending.
+    void Execute(SDL_Renderer* renderer) const;
+
+    const std::vector<Command>& Commands() const { return commands_; }
+    std::size_t Size() const { return commands_.size(); }
+    bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
+
+    static std::uint8_t Byte(float channel);
+    static SDL_Color ToSdl(Color color);
+
+private:
+    std::vector<Command> commands_;
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/RenderSystem.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpritePass.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+struct Frames {
+    DrawList current;
+    DrawList previous;
+    SpritePass sprites;
+    std::uint64_t backendSerial = 0;
+    int width = 0;
+    int height = 0;
+    bool valid = false; // `previous` is what the backend shows
+    RenderSystem::FrameStats stats;
+};
+
+Frames& F() {
+    static Frames frames;
+    return frames;
+}
+
+// A viewport in whole pixels, top-left origin, as the renderer clips.
+SDL_Rect ClipOf(Rect pixels, float screenHeight) {
+    int x0 = static_cast<int>(std::lround(pixels.x));
+    int x1 = static_cast<int>(std::lround(pixels.x + pixels.width));
+    int top = static_cast<int>(std::lround(screenHeight - pixels.y - pixels.height));
+    int bottom = static_cast<int>(std::lround(screenHeight - pixels.y));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+bool CoversScreen(const Camera& camera, Vector2 screen) {
+    if (camera.ClearFlags() != CameraClearFlags::SolidColor || camera.BackgroundColor().a < 1.0f) return false;
+    SDL_Rect clip = ClipOf(camera.PixelRect(screen), screen.y);
+    return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= static_cast<int>(screen.x) &&
+           clip.y + clip.h >= static_cast<int>(screen.y);
+}
+
+void RecordCameras(Frames& f, IRenderBackend& backend, Vector2 screen) {
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    // Whatever no camera clears shows black, as on a device with no camera drawing.
+    if (cameras.empty() || !CoversScreen(*cameras.front(), screen)) {
+        f.current.Fill({0, 0, screen.x, screen.y}, Color::Black(), SDL_BLENDMODE_NONE);
+    }
+    if (cameras.empty()) return;
+    f.sprites.Gather(backend.Textures());
+    for (Camera* camera : cameras) {
+        SDL_Rect clip = ClipOf(camera->PixelRect(screen), screen.y);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        ++f.stats.cameras;
+        f.current.SetClip(clip);
+        if (camera->ClearFlags() == CameraClearFlags::SolidColor) {
+            SDL_FRect area{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                           static_cast<float>(clip.h)};
+            f.current.Fill(area, camera->BackgroundColor().WithAlpha(1.0f), SDL_BLENDMODE_NONE);
+        }
+        f.stats.sprites += f.sprites.Record(*camera, screen, f.current);
+    }
+    f.current.SetClip(std::nullopt);
+}
+
+} // namespace
+
+void RenderSystem::Render(IRenderBackend& backend) {
+    Frames& f = F();
+    f.stats = {};
+    Screen::SetSize(backend.Width(), backend.Height());
+    Vector2 screen = backend.Size();
+    // Frees the uploads of textures that went away; the lists' raw pointers are only
+    // compared after this, never drawn.
+    backend.Textures().Collect();
+
+    f.current.Clear();
+    RecordCameras(f, backend, screen);
+    for (Canvas* canvas : Canvas::AllRootCanvases()) {
+        ++f.stats.canvases;
+        canvas->Draw(backend, f.current);
+    }
+    f.current.SetClip(std::nullopt);
+    f.stats.commands = static_cast<int>(f.current.Size());
+
+    bool same = f.valid && backend.KeepsFrame() && f.backendSerial == backend.Serial() &&
+                f.width == backend.Width() && f.height == backend.Height() && f.current == f.previous;
+    if (same) {
+        f.stats.skipped = true;
+    } else {
+        f.current.Execute(backend.Renderer());
+    }
+    std::swap(f.current, f.previous);
+    f.valid = true;
+    f.backendSerial = backend.Serial();
+    f.width = backend.Width();
+    f.height = backend.Height();
+}
+
+void RenderSystem::Invalidate() { F().valid = false; }
+
+const RenderSystem::FrameStats& RenderSystem::LastFrame() { return F().stats; }
+
+} // namespace engine
