@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/assets/AssetSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -20,6 +20,7 @@ AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend)
     backend_->AllocateChannels(INITIAL_CHANNELS);
     voices_.resize(static_cast<std::size_t>(backend_->ChannelCount()));
     instance_ = this;
+    RegisterClipLoader(Assets::System());
 }
 
 AudioSystem::~AudioSystem() {
@@ -71,14 +72,12 @@ AudioClipPtr AudioSystem::LoadContentClip(std::string_view relativePath) {
     return LoadClip(ContentFolder() / std::filesystem::path(relativePath));
 }
 
-void AudioSystem::AttachAssets(AssetSystem& assets) {
-    assets_ = &assets;
-    // The loader reaches the system alive at load time, never a dead one.
+void AudioSystem::RegisterClipLoader(AssetSystem& assets) {
     assets.RegisterLoader<AudioClip>(
         CLIP_TYPE, [](const AssetCatalog::Entry& entry, std::string& problem) -> std::shared_ptr<AudioClip> {
             AudioSystem* audio = Instance();
             if (!audio) {
-                problem = "no audio system";
+                problem = "no audio system is open";
                 return nullptr;
             }
             AudioClipPtr clip = audio->LoadClip(entry.path);
@@ -88,11 +87,9 @@ void AudioSystem::AttachAssets(AssetSystem& assets) {
 }
 
 AssetHandle<AudioClip> AudioSystem::LoadClipAsync(std::string_view address, std::function<void(AudioClip*)> onLoaded) {
-    if (!assets_) {
-        Log::Warning(Format("Audio clip {0} cannot be loaded: no asset system attached", address));
-        return {};
-    }
-    return assets_->LoadAsync<AudioClip>(address, std::move(onLoaded));
+    // The asset system may have been made anew (tests reset it) since the last load.
+    if (!Assets::System().HasLoader(CLIP_TYPE)) RegisterClipLoader(Assets::System());
+    return Assets::LoadAsync<AudioClip>(address, std::move(onLoaded));
 }
 
 int AudioSystem::FreeChannel() {

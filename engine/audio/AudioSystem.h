@@ -54,14 +54,14 @@ public:
     // GAME_CONTENT_DIR, or "content" in the working folder.
     static std::filesystem::path ContentFolder();
 
-    // Makes `assets` load catalog entries of type "AudioClip" through this system and
-    // remembers it for LoadClipAsync.
-    void AttachAssets(AssetSystem& assets);
-    // Starts loading the clip at an asset address; `onLoaded` runs on a later frame with
-    // the clip, or null when it failed (logged). Keep the handle; releasing it cancels.
-    // Without attached assets it logs a warning and returns an empty handle.
-    [[nodiscard]] AssetHandle<AudioClip> LoadClipAsync(std::string_view address,
-                                                       std::function<void(AudioClip*)> onLoaded);
+    // Lets `assets` load catalog entries of type "AudioClip" (decoded by the audio
+    // system alive at load time). Opening an audio system registers it with Assets.
+    static void RegisterClipLoader(AssetSystem& assets);
+    // Starts loading the clip at an asset address through Assets; `onLoaded` runs on a
+    // later frame with the clip, or null when it failed (logged). Keep the handle;
+    // releasing it cancels the callback.
+    [[nodiscard]] static AssetHandle<AudioClip> LoadClipAsync(std::string_view address,
+                                                              std::function<void(AudioClip*)> onLoaded);
 
     // Voices, for AudioSource. StartVoice plays on `channel` when it is given (>= 0),
     // else on a free channel (more are allocated when all are busy); returns the
@@ -96,7 +96,6 @@ private:
     std::unique_ptr<IAudioBackend> backend_;
     std::vector<Voice> voices_;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
-    AssetSystem* assets_ = nullptr;
 };
 
 } // namespace engine
