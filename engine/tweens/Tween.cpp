@@ -41,6 +41,11 @@ Tween& Tween::SetTarget(const Object* target) {
     return *this;
 }
 
+Tween& Tween::SetId(std::string id) {
+    id_ = std::move(id);
+    return *this;
+}
+
 Tween& Tween::OnStart(Callback callback) {
     onStart_ = std::move(callback);
     return *this;

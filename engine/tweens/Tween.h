@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/tweens/Ease.h"
@@ -65,6 +66,8 @@ public:
     // Binds the tween to an object: it stops silently when the object is destroyed, and
     // the manager's lookups by target find it. Null unbinds.
     Tween& SetTarget(const Object* target);
+    // A name for the manager's lookups by id (TweenManager::KillById); empty: none.
+    Tween& SetId(std::string id);
 
     // Callbacks (one of each; setting again replaces it).
     Tween& OnStart(Callback callback);        // when it first starts, after its delay
@@ -107,6 +110,7 @@ public:
     int CompletedLoops() const { return loop_ + (loopEnded_ ? 1 : 0); }
     Ease GetEase() const { return ease_; }
     bool IgnoresTimeScale() const { return ignoreTimeScale_; }
+    const std::string& Id() const { return id_; }
     // The bound object, or null when none is bound or it was destroyed.
     const Object* Target() const;
     // True for tweens bound to `object`, or to a component of `object` when it is a game object.
@@ -132,6 +136,7 @@ protected:
 
 private:
     friend class Sequence;
+    friend class TweenManager;
 
     void Advance(float seconds, bool fire, bool untilLoopEnd = false);
     void Rewind(float localTime);
@@ -158,6 +163,7 @@ private:
 
     const Object* target_ = nullptr;
     std::weak_ptr<void> token_;
+    std::string id_;
 
     Callback onStart_;
     Callback onUpdate_;
@@ -178,6 +184,7 @@ private:
     bool targetLost_ = false;     // a nested tween whose target was destroyed
     bool pendingComplete_ = false; // Complete() asked for from inside one of its callbacks
     int busy_ = 0;                 // depth of Step/Complete/Goto calls running on this tween
+    bool registered_ = false;      // held by the TweenManager
     Sequence* parent_ = nullptr;
 };
 
