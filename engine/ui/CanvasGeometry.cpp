@@ -1,0 +1,120 @@
+#include "engine/ui/CanvasGeometry.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasDrawContext.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlDraw.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+const Transform* CanvasRoot(const RectTransform& rect) {
+    Canvas* canvas = CanvasGeometry::RootCanvas(rect);
+    return canvas ? canvas->RootTransform() : nullptr;
+}
+
+Vector2 CanvasOrigin(const Transform* root) {
+    if (auto* r = dynamic_cast<const RectTransform*>(root)) return r->GetRect().Min();
+    return {};
+}
+
+} // namespace
+
+Canvas* CanvasGeometry::RootCanvas(const Transform& transform) {
+    Canvas* found = nullptr;
+    for (const Transform* t = &transform; t; t = t->Parent()) {
+        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) found = canvas;
+    }
+    return found;
+}
+
+Vector2 CanvasGeometry::ScreenToCanvas(const Canvas& canvas, Vector2 screen) {
+    return canvas.Scaler().ScreenToCanvas(screen, Screen::Size());
+}
+
+Vector2 CanvasGeometry::ScreenToLocal(const RectTransform& rect, Vector2 screen) {
+    Canvas* canvas = RootCanvas(rect);
+    if (!canvas) return rect.InverseTransformPoint(Vector3(screen)).XY();
+    const Transform* root = canvas->RootTransform();
+    Vector2 canvasPoint = ScreenToCanvas(*canvas, screen);
+    Vector3 world = root->TransformPoint(Vector3(canvasPoint + CanvasOrigin(root)));
+    return rect.InverseTransformPoint(world).XY();
+}
+
+Vector2 CanvasGeometry::LocalToCanvas(const RectTransform& rect, Vector2 local) {
+    Vector3 world = rect.TransformPoint(Vector3(local));
+    const Transform* root = CanvasRoot(rect);
+    if (!root) return world.XY();
+    return root->InverseTransformPoint(world).XY() - CanvasOrigin(root);
+}
+
+float CanvasGeometry::CanvasAngle(const RectTransform& rect) {
+    Vector2 o = LocalToCanvas(rect, {0.0f, 0.0f});
+    Vector2 x = LocalToCanvas(rect, {1.0f, 0.0f});
+    return std::atan2(x.y - o.y, x.x - o.x) * 57.29578f;
+}
+
+bool CanvasGeometry::IsUpright(const RectTransform& rect) {
+    Vector2 o = LocalToCanvas(rect, {0.0f, 0.0f});
+    Vector2 x = LocalToCanvas(rect, {1.0f, 0.0f});
+    Vector2 y = LocalToCanvas(rect, {0.0f, 1.0f});
+    return std::fabs(x.y - o.y) < 1e-4f && std::fabs(y.x - o.x) < 1e-4f && x.x > o.x && y.y > o.y;
+}
+
+Rect CanvasGeometry::LocalRectToCanvas(const RectTransform& rect, Rect local) {
+    Vector2 a = LocalToCanvas(rect, local.Min());
+    Vector2 b = LocalToCanvas(rect, local.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void CanvasGeometry::AddTriangle(Vertex a, Vertex b, Vertex c) {
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+}
+
+void CanvasGeometry::AddQuad(Rect local, Rect uv) {
+    Vertex bl{local.Min(), {uv.x, uv.y + uv.height}};
+    Vertex br{{local.x + local.width, local.y}, {uv.x + uv.width, uv.y + uv.height}};
+    Vertex tr{local.Max(), {uv.x + uv.width, uv.y}};
+    Vertex tl{{local.x, local.y + local.height}, {uv.x, uv.y}};
+    AddTriangle(bl, br, tr);
+    AddTriangle(bl, tr, tl);
+}
+
+void CanvasGeometry::Draw(CanvasDrawContext& context, const RectTransform& rect,
+                          const std::shared_ptr<Texture>& texture, Color color) const {
+    float alpha = color.a * context.Alpha();
+    if (vertices_.empty() || alpha <= 0.0f) return;
+    SDL_Texture* uploaded = nullptr;
+    if (texture) {
+        uploaded = context.Backend().Textures().Get(texture);
+        if (!uploaded) return;
+        SdlDraw::Tint(uploaded, Color::White());
+    }
+    Color c = color.WithAlpha(alpha);
+    SDL_Color sdlColor{SdlDraw::Byte(c.r), SdlDraw::Byte(c.g), SdlDraw::Byte(c.b), SdlDraw::Byte(c.a)};
+    float screenHeight = context.ScreenSize().y;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices_.size());
+    for (const Vertex& v : vertices_) {
+        Vector2 canvasPoint = LocalToCanvas(rect, v.local);
+        Rect p = context.ToScreen({canvasPoint.x, canvasPoint.y, 0.0f, 0.0f});
+        out.push_back({{p.x, screenHeight - p.y}, sdlColor, {v.uv.x, v.uv.y}});
+    }
+    SDL_Renderer* renderer = context.Backend().Renderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, uploaded, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+} // namespace engine

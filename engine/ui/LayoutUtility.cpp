@@ -1,0 +1,63 @@
+#include "engine/ui/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace engine {
+
+namespace {
+
+template <typename Get>
+float Combine(const RectTransform& rect, Get get, float fallback) {
+    float best = fallback;
+    int bestPriority = -1000000;
+    bool found = false;
+    for (auto& component : rect.gameObject()->Components()) {
+        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        if (!element || !component->IsActiveAndEnabled()) continue;
+        float value = get(*element);
+        if (value < 0.0f) continue;
+        int priority = element->LayoutPriority();
+        if (!found || priority > bestPriority) {
+            best = value;
+            bestPriority = priority;
+            found = true;
+        } else if (priority == bestPriority) {
+            best = std::max(best, value);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    if (axis == 0) return Combine(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f);
+    return Combine(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+}
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    // Preferred is never below min.
+    float min = GetMinSize(rect, axis);
+    float preferred = axis == 0 ? Combine(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
+                                : Combine(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
+    return std::max(min, preferred);
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    if (axis == 0) return Combine(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f);
+    return Combine(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+}
+
+bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+    for (LayoutElement* element : rect.gameObject()->GetComponents<LayoutElement>()) {
+        if (element->IsActiveAndEnabled() && element->IgnoreLayout()) return true;
+    }
+    return false;
+}
+
+} // namespace engine
