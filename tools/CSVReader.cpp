@@ -486,6 +486,7 @@ void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
     // The whole row is the script; it is unwrapped before the padding commas go, so a
     // quoted script followed by padding keeps its quotes.
     database.globalUserScript = RemoveTrailingCommas(UnwrapValue(GetNextSourceLine()));
+    if (sourceMap) sourceMap->globalUserScriptLine = currentPhysicalLine;
 }
 
 template <typename T>

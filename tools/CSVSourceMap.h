@@ -10,6 +10,8 @@
 // Lines are physical line numbers of the file, counted from 1 (a row spanning several
 // lines is reported at its first line). Filled only when an importer is given one.
 struct CSVSourceMap {
+    // The row of the database's global user script (0 without a "Database" section).
+    int globalUserScriptLine = 0;
     // Keyed by conversation id.
     std::map<int, int> conversationLines;
     // Keyed by (conversation id, entry id); the first row of that id.

@@ -1,0 +1,46 @@
+// storytool: the designers' command-line companion for the story database CSV.
+//   storytool check FILE.csv                     problems with line numbers; exit 1 if any
+//   storytool dump FILE.csv                      the imported database as JSON
+//   storytool play FILE.csv "Title" [--choose 2,1]   plays a conversation in the terminal
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CheckCommand.h"
+#include "DumpCommand.h"
+#if __has_include("PlayCommand.h")
+#include "PlayCommand.h"
+#define STORYTOOL_HAS_PLAY 1
+#endif
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: storytool check FILE.csv\n"
+                 "       storytool dump FILE.csv\n"
+                 "       storytool play FILE.csv \"Title\" [--choose 2,1]\n");
+    return 2;
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+#ifdef STORYTOOL_HAS_PLAY
+    return RunPlayCommand(args);
+#else
+    (void)args;
+    std::fprintf(stderr, "storytool: play is not available in this build\n");
+    return 2;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "check") return RunCheckCommand(args);
+    if (command == "dump") return RunDumpCommand(args);
+    if (command == "play") return RunPlay(args);
+    return Usage();
+}
