@@ -1,0 +1,10 @@
+#include "dialogue/DialogueManager.h"
+
+namespace dialogue {
+
+DialogueSystem& DialogueManager::Instance() {
+    static DialogueSystem system;
+    return system;
+}
+
+} // namespace dialogue

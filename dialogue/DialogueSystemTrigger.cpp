@@ -1,0 +1,20 @@
+#include "dialogue/DialogueSystemTrigger.h"
+
+#include "dialogue/DialogueManager.h"
+#include "dialogue/sequencer/DialogueDebug.h"
+
+namespace dialogue {
+
+DialogueSystemTrigger::DialogueSystemTrigger() : system_(&DialogueManager::Instance()) {}
+
+DialogueSystemTrigger::DialogueSystemTrigger(DialogueSystem& system) : system_(&system) {}
+
+bool DialogueSystemTrigger::OnUse() {
+    if (conversation.empty()) {
+        DialogueDebug::Warning("Parlance: a conversation trigger was fired without a conversation title");
+        return false;
+    }
+    return system_->StartConversation(conversation, conversationActor, conversationConversant);
+}
+
+} // namespace dialogue

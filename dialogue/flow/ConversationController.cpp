@@ -1,0 +1,153 @@
+#include "dialogue/flow/ConversationController.h"
+
+#include "dialogue/DialogueSystem.h"
+#include "dialogue/sequencer/DialogueDebug.h"
+#include "engine/core/Format.h"
+
+namespace dialogue {
+
+ConversationController::ConversationController(DialogueSystem& system, const Conversation& conversation)
+    : system_(&system), model_(system, conversation) {}
+
+ConversationController::~ConversationController() = default;
+
+void ConversationController::Run(std::function<void()> action) {
+    if (busy_) {
+        queued_.push_back(std::move(action));
+        return;
+    }
+    busy_ = true;
+    action();
+    while (!queued_.empty()) {
+        std::function<void()> next = std::move(queued_.front());
+        queued_.pop_front();
+        next();
+    }
+    busy_ = false;
+}
+
+void ConversationController::Start() {
+    Run([this] {
+        const Conversation& conversation = model_.GetConversation();
+        system_->OnConversationStart().Invoke(conversation);
+        if (!IsActive()) return;
+        if (IDialogueUI* ui = system_->DialogueUI()) ui->Open();
+        GoTo(model_.Enter(*conversation.StartEntry(), {}, true));
+    });
+}
+
+void ConversationController::Continue() {
+    Run([this] {
+        if (phase_ != Phase::Line) return;
+        EndLine();
+        AfterLine();
+    });
+}
+
+void ConversationController::Choose(Response response) {
+    Run([this, response = std::move(response)] {
+        if (phase_ != Phase::Menu) {
+            DialogueDebug::Warning("Parlance: a response was chosen while no response menu shows; ignored");
+            return;
+        }
+        if (response.destinationEntry == nullptr) return;
+        if (IDialogueUI* ui = system_->DialogueUI()) ui->HideResponses();
+        menu_.clear();
+        TakeResponse(response);
+    });
+}
+
+void ConversationController::Stop() {
+    Run([this] {
+        if (phase_ == Phase::Ended) return;
+        if (phase_ == Phase::Line) EndLine();
+        if (phase_ == Phase::Menu) {
+            if (IDialogueUI* ui = system_->DialogueUI()) ui->HideResponses();
+            menu_.clear();
+        }
+        End();
+    });
+}
+
+void ConversationController::GoTo(std::unique_ptr<ConversationState> state) {
+    if (phase_ == Phase::Ended) return;
+    state_ = std::move(state);
+    if (state_->showsLine) {
+        ShowLine();
+    } else {
+        AfterLine();
+    }
+}
+
+void ConversationController::ShowLine() {
+    phase_ = Phase::Line;
+    Subtitle& subtitle = state_->subtitle;
+    system_->EntryStatuses().MarkDisplayed(subtitle.ConversationID(), subtitle.EntryID());
+    system_->OnConversationLine().Invoke(subtitle);
+    if (IDialogueUI* ui = system_->DialogueUI()) ui->ShowSubtitle(subtitle);
+    SequenceContext context;
+    context.speaker = subtitle.speakerInfo.Object();
+    context.listener = subtitle.listenerInfo.Object();
+    context.speakerLife = subtitle.speakerInfo.transformLife;
+    context.listenerLife = subtitle.listenerInfo.transformLife;
+    context.speakerTracked = context.speaker != nullptr;
+    context.listenerTracked = context.listener != nullptr;
+    context.endSeconds = system_->GetSettings().subtitleTiming.EndSeconds(subtitle.formattedText);
+    context.origin = engine::Format("conversation {0}, entry {1}", subtitle.ConversationID(), subtitle.EntryID());
+    lineSequence_ = system_->GetSequencer().Play(subtitle.sequence, context);
+}
+
+void ConversationController::EndLine() {
+    phase_ = Phase::Moving;
+    // Required commands of the line run now, before the next line starts.
+    system_->GetSequencer().Stop(lineSequence_);
+    lineSequence_ = 0;
+    if (IDialogueUI* ui = system_->DialogueUI()) ui->HideSubtitle(state_->subtitle);
+    system_->OnConversationLineEnd().Invoke(state_->subtitle);
+}
+
+void ConversationController::AfterLine() {
+    if (phase_ == Phase::Ended) return;
+    phase_ = Phase::Moving;
+    if (state_->HasNPCResponse()) {
+        Response next = state_->npcResponses.front();
+        TakeResponse(next);
+    } else if (state_->HasPCResponses()) {
+        const std::vector<Response>& responses = state_->pcResponses;
+        if (!system_->GetSettings().alwaysForceResponseMenu && responses.size() == 1 && responses.front().enabled) {
+            Response only = responses.front();
+            TakeResponse(only);
+        } else {
+            ShowMenu();
+        }
+    } else {
+        End();
+    }
+}
+
+void ConversationController::ShowMenu() {
+    phase_ = Phase::Menu;
+    menu_ = state_->pcResponses;
+    system_->OnConversationResponseMenu().Invoke(menu_);
+    for (const Response& response : menu_) {
+        if (response.destinationEntry == nullptr) continue;
+        system_->EntryStatuses().MarkOffered(response.destinationEntry->conversationID, response.destinationEntry->id);
+    }
+    if (IDialogueUI* ui = system_->DialogueUI()) ui->ShowResponses(state_->subtitle, menu_);
+}
+
+void ConversationController::TakeResponse(const Response& response) {
+    phase_ = Phase::Moving;
+    GoTo(model_.Enter(*response.destinationEntry, response.via));
+}
+
+void ConversationController::End() {
+    if (phase_ == Phase::Ended) return;
+    phase_ = Phase::Ended;
+    queued_.clear();
+    if (IDialogueUI* ui = system_->DialogueUI()) ui->Close();
+    system_->FinishConversation();
+    system_->OnConversationEnd().Invoke(model_.GetConversation());
+}
+
+} // namespace dialogue

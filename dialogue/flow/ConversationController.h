@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogue/flow/ConversationModel.h"
+#include "dialogue/flow/ConversationState.h"
+#include "dialogue/sequencer/Sequencer.h"
+
+namespace dialogue {
+
+class DialogueSystem;
+
+// Runs one conversation from its start entry to its end: shows lines on the system's
+// panel, plays their sequences, shows response menus, and raises the system's events.
+// Owned by the DialogueSystem, which makes one per started conversation.
+//
+// Calls that arrive while the controller is busy with a step (a Continue() command at
+// time 0, a panel that answers from inside ShowSubtitle, an event handler that stops the
+// conversation) are queued and run, in order, when that step has finished. A skip that
+// continues every line therefore walks the conversation in a loop, not by recursion.
+class ConversationController {
+public:
+    ConversationController(DialogueSystem& system, const Conversation& conversation);
+    ~ConversationController();
+
+    // Raises the start event, opens the panel and enters the start entry.
+    void Start();
+    void Continue();
+    void Choose(Response response);
+    void Stop();
+
+    bool IsActive() const { return phase_ != Phase::Ended; }
+    bool IsShowingMenu() const { return phase_ == Phase::Menu; }
+    const ConversationState* State() const { return state_.get(); }
+    const std::vector<Response>& MenuResponses() const { return menu_; }
+    const Conversation& GetConversation() const { return model_.GetConversation(); }
+
+private:
+    enum class Phase { Starting, Line, Menu, Moving, Ended };
+
+    void Run(std::function<void()> action);
+    void GoTo(std::unique_ptr<ConversationState> state);
+    void ShowLine();
+    void EndLine();
+    void AfterLine();
+    void ShowMenu();
+    void TakeResponse(const Response& response);
+    void End();
+
+    DialogueSystem* system_;
+    ConversationModel model_;
+    std::unique_ptr<ConversationState> state_;
+    std::vector<Response> menu_;
+    SequenceHandle lineSequence_ = 0;
+    Phase phase_ = Phase::Starting;
+    bool busy_ = false;
+    std::deque<std::function<void()>> queued_;
+};
+
+} // namespace dialogue

@@ -1,0 +1,56 @@
+#include "dialogue/text/DialogueTextFormatter.h"
+
+#include "dialogue/database/DialogueEntry.h"
+#include "dialogue/lua/VariableStore.h"
+#include "dialogue/sequencer/DialogueDebug.h"
+
+namespace dialogue {
+namespace {
+
+constexpr std::string_view VAR_TAG = "[var=";
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+std::string FieldOr(const DialogueEntry& entry, const std::string& title, std::string fallback) {
+    const Field* field = entry.FindField(title);
+    if (field != nullptr && !IsBlank(field->value)) return field->value;
+    return fallback;
+}
+
+} // namespace
+
+std::string DialogueTextFormatter::DialogueText(const DialogueEntry& entry, std::string_view languageCode) {
+    if (languageCode.empty()) return entry.DialogueText();
+    return FieldOr(entry, std::string(languageCode), entry.DialogueText());
+}
+
+std::string DialogueTextFormatter::MenuText(const DialogueEntry& entry, std::string_view languageCode) {
+    if (languageCode.empty()) return entry.MenuText();
+    return FieldOr(entry, "Menu Text " + std::string(languageCode), entry.MenuText());
+}
+
+std::string DialogueTextFormatter::ReplaceVariableTags(std::string_view text, const VariableStore& variables) {
+    if (text.find(VAR_TAG) == std::string_view::npos) return std::string(text);
+    std::string result;
+    result.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t tag = text.find(VAR_TAG, pos);
+        std::size_t close = tag == std::string_view::npos ? tag : text.find(']', tag);
+        if (tag == std::string_view::npos || close == std::string_view::npos) {
+            result.append(text.substr(pos));
+            break;
+        }
+        result.append(text.substr(pos, tag - pos));
+        std::string_view name = text.substr(tag + VAR_TAG.size(), close - tag - VAR_TAG.size());
+        if (const LuaValue* value = variables.FindVariable(name)) {
+            result += value->AsText();
+        } else {
+            DialogueDebug::Warning("Parlance: [var=" + std::string(name) + "] names no variable");
+        }
+        pos = close + 1;
+    }
+    return result;
+}
+
+} // namespace dialogue
