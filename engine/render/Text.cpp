@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/CanvasDrawContext.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -48,6 +49,25 @@ void MergeLine(SDL_Surface* block, SDL_Surface* line, int x0, int y0) {
     }
 }
 
+int MeasureWidth(TTF_Font* font, std::string_view s) {
+    int w = 0, h = 0;
+    std::string owned(s);
+    TTF_SizeUTF8(font, owned.c_str(), &w, &h);
+    return w;
+}
+
+SDL_Surface* RenderLine(TTF_Font* font, const std::string& line) {
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!raw) {
+        Log::Error(std::string("Could not render a line of text: ") + TTF_GetError());
+        return nullptr;
+    }
+    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return converted;
+}
+
 } // namespace
 
 void Text::Render(const Key& key) {
@@ -58,30 +78,33 @@ void Text::Render(const Key& key) {
     if (key.text.empty()) return;
     TTF_Font* font = ChooseFont(key.text, key.font, key.pixelSize);
     if (!font) return;
-    auto measure = [font](std::string_view s) {
-        int w = 0, h = 0;
-        std::string owned(s);
-        TTF_SizeUTF8(font, owned.c_str(), &w, &h);
-        return w;
-    };
+    auto measure = [font](std::string_view s) { return MeasureWidth(font, s); };
     std::vector<std::string> lines = TextLayout::BreakLines(key.text, key.wrapWidth, measure);
+    // Lines that did not change since the last render (a typewriter adds to the last
+    // line only) are taken from the previous render instead of being rendered again.
+    std::vector<CachedLine> previous;
+    previous.swap(lines_);
+    if (linesFont_ != font) {
+        FreeLines(previous);
+        linesFont_ = font;
+    }
     std::vector<SDL_Surface*> rendered;
     int width = 0;
     for (const std::string& line : lines) {
         SDL_Surface* surface = nullptr;
-        if (!line.empty()) {
-            SDL_Surface* raw = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-            if (raw && raw->format->format != SDL_PIXELFORMAT_ARGB8888) {
-                surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-                SDL_FreeSurface(raw);
-            } else {
-                surface = raw;
-            }
-            if (!surface) Log::Error(std::string("Could not render a line of text: ") + TTF_GetError());
+        auto reuse = std::find_if(previous.begin(), previous.end(),
+                                  [&line](const CachedLine& cached) { return cached.surface && cached.text == line; });
+        if (reuse != previous.end()) {
+            surface = reuse->surface;
+            reuse->surface = nullptr;
+        } else if (!line.empty()) {
+            surface = RenderLine(font, line);
         }
         if (surface) width = std::max(width, surface->w);
         rendered.push_back(surface);
+        lines_.push_back({line, surface});
     }
+    FreeLines(previous);
     float advance = TTF_FontLineSkip(font) * key.lineSpacing;
     int height = static_cast<int>(std::lround(advance * static_cast<float>(lines.size() - 1))) + TTF_FontHeight(font);
     if (width > 0 && height > 0) {
@@ -98,12 +121,38 @@ void Text::Render(const Key& key) {
             rendered_ = Texture::FromSurface(block, "text");
         }
     }
-    for (SDL_Surface* surface : rendered) SDL_FreeSurface(surface);
+}
+
+Vector2 Text::PreferredSize() const {
+    if (text_.empty()) return {};
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+    TTF_Font* font = ChooseFont(text_, fontPath_, pixelSize);
+    if (!font) return {};
+    RectTransform* rect = rectTransform();
+    int wrapWidth = wrap_ && rect ? std::max(1, static_cast<int>(std::floor(rect->GetRect().width))) : 0;
+    auto measure = [font](std::string_view s) { return MeasureWidth(font, s); };
+    std::vector<std::string> lines = TextLayout::BreakLines(text_, wrapWidth, measure);
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, MeasureWidth(font, line));
+    float advance = TTF_FontLineSkip(font) * lineSpacing_;
+    float height = advance * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
+    return {static_cast<float>(width), height};
+}
+
+Text::~Text() { FreeLines(lines_); }
+
+void Text::FreeLines(std::vector<CachedLine>& lines) {
+    for (CachedLine& line : lines) {
+        if (line.surface) SDL_FreeSurface(line.surface);
+    }
+    lines.clear();
 }
 
 void Text::Draw(CanvasDrawContext& context) {
     RectTransform* rect = rectTransform();
     if (!rect) return;
+    // Invisible text is not even rendered (texts often wait at zero alpha to fade in).
+    if (DrawList::Byte(GetColor().a * context.Alpha()) == 0) return;
     float scale = context.ScaleFactor();
     Key key;
     key.text = text_;

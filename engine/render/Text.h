@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Graphic.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -23,11 +26,17 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 // Rendering glyphs is slow, so the lines are rendered once into a white texture at
 // the screen's pixel size and kept until the text, font, size or wrap width (or the
 // canvas scale) changes; colour and alpha tint that texture when it is drawn, so
-// fades cost nothing. Characters the font lacks come from FontCache::FallbackPath().
+// fades cost nothing; a text at zero alpha is neither rendered nor drawn. Lines that
+// stay the same between renders are kept, so a typewriter re-renders one line per
+// step. Characters the font lacks come from FontCache::FallbackPath(): a text with any
+// such character is rendered wholly in the fallback font (it has Latin letters too).
 class Text : public Graphic {
 public:
     Text() = default;
     explicit Text(std::string text) : text_(std::move(text)) {}
+    ~Text() override;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -52,6 +61,10 @@ public:
 
     void Draw(CanvasDrawContext& context) override;
 
+    // The size the text needs in canvas units at its font size: the widest line by the
+    // lines' height, wrapped at the rectangle's width when wrapping (for layouts).
+    Vector2 PreferredSize() const;
+
     // How many times the text has been rendered (rendering is the slow part).
     int RenderCount() const { return renderCount_; }
     // The rendered block's size in canvas units, as of the last draw.
@@ -68,7 +81,13 @@ private:
         bool operator==(const Key&) const = default;
     };
 
+    struct CachedLine {
+        std::string text;
+        SDL_Surface* surface = nullptr;
+    };
+
     void Render(const Key& key);
+    static void FreeLines(std::vector<CachedLine>& lines);
 
     std::string text_;
     std::string fontPath_ = FontCache::LATIN_FONT;
@@ -81,6 +100,9 @@ private:
     Key renderedKey_;
     std::shared_ptr<Texture> rendered_;
     bool hasRendered_ = false;
+    // The rendered lines of the last render, with the font they were rendered in.
+    std::vector<CachedLine> lines_;
+    TTF_Font* linesFont_ = nullptr;
     int renderCount_ = 0;
     Vector2 renderedSize_;
 };
