@@ -1,0 +1,36 @@
+#include "records/GameRecordAssets.h"
+
+#include "engine/core/GameObject.h"
+#include "records/PlayerPersistentData.h"
+
+namespace {
+
+template <class Asset>
+void Author(Asset& asset, const std::filesystem::path& contentFolder) {
+    asset.LoadAuthoredContent(GameRecordAsset::AuthoredContentPath(contentFolder, asset.SavedFileName()));
+}
+
+} // namespace
+
+GameRecordAssets::GameRecordAssets(const std::filesystem::path& contentFolder) {
+    Author(chapterRecordAsset, contentFolder);
+    Author(playerAccountRecordAsset, contentFolder);
+    Author(characterGiftingRecordAsset, contentFolder);
+    Author(characterRelationshipRecordAsset, contentFolder);
+    Author(dialogueDatabaseRecordAsset, contentFolder);
+    Author(breedingOperationRecordAsset, contentFolder);
+}
+
+GameRecordAssets& GameRecordAssets::Shared() {
+    static GameRecordAssets shared(GameRecordAsset::ContentFolder());
+    return shared;
+}
+
+std::vector<GameRecordAsset*> GameRecordAssets::All() {
+    return {&chapterRecordAsset,      &playerAccountRecordAsset,     &characterGiftingRecordAsset,
+            &characterRelationshipRecordAsset, &dialogueDatabaseRecordAsset, &breedingOperationRecordAsset};
+}
+
+PlayerPersistentData* AddPlayerPersistentData(engine::GameObject& object, GameRecordAssets& assets) {
+    return object.AddComponent<PlayerPersistentData>(assets.All());
+}

@@ -1,0 +1,85 @@
+#include "records/PlayerPersistentData.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+
+using engine::Files;
+using engine::Format;
+using engine::Log;
+
+PlayerPersistentData::PlayerPersistentData(std::vector<GameRecordAsset*> recordAssets)
+    : recordAssets(std::move(recordAssets)) {}
+
+void PlayerPersistentData::Awake() {
+    if (isLoaded) return;
+    LoadGameRecord();
+    isLoaded = true;
+}
+
+void PlayerPersistentData::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SaveGameRecord();
+}
+
+void PlayerPersistentData::OnApplicationQuit() { SaveGameRecord(); }
+
+void PlayerPersistentData::LoadGameRecord() {
+    Log::Info("Game loaded.");
+    for (GameRecordAsset* asset : recordAssets) {
+        if (asset != nullptr) asset->Load();
+    }
+}
+
+void PlayerPersistentData::SaveGameRecord() {
+    Log::Info("Game saved.");
+    for (GameRecordAsset* asset : recordAssets) {
+        if (asset != nullptr) asset->Save();
+    }
+}
+
+void PlayerPersistentData::ResetRecord() {
+    for (GameRecordAsset* asset : recordAssets) {
+        if (asset != nullptr) asset->Reset();
+    }
+}
+
+std::filesystem::path PlayerPersistentData::FilePath(std::string_view fileName) {
+    return engine::DataFolder::FilePath(fileName);
+}
+
+bool PlayerPersistentData::Clean(std::string_view fileName) {
+    // An empty name would be the data folder itself.
+    if (fileName.empty()) {
+        Log::Warning("Cannot delete a save file without a name.");
+        return false;
+    }
+    return Files::Delete(FilePath(fileName));
+}
+
+bool PlayerPersistentData::WriteFile(const std::string& fileName, const std::string& text) {
+    return Files::WriteText(FilePath(fileName), text);
+}
+
+SaveFileState PlayerPersistentData::ReadFile(const std::string& fileName, std::string& text) {
+    std::filesystem::path path = FilePath(fileName);
+    if (!Files::Exists(path)) return SaveFileState::Missing;
+    std::optional<std::string> read = Files::ReadText(path);
+    if (!read) return SetAside(fileName, "the file cannot be read");
+    text = std::move(*read);
+    return SaveFileState::Loaded;
+}
+
+SaveFileState PlayerPersistentData::SetAside(const std::string& fileName, const std::string& problem) {
+    std::filesystem::path path = FilePath(fileName);
+    if (auto moved = Files::MoveAside(path)) {
+        Log::Error(Format("The save file {0} cannot be loaded ({1}); it was moved to {2} and the record starts "
+                          "from its authored content.",
+                          path.string(), problem, moved->string()));
+        return SaveFileState::MovedAside;
+    }
+    Log::Error(Format("The save file {0} cannot be loaded ({1}) and cannot be moved aside; the record starts from "
+                      "its authored content and is not saved in this run, so the file is kept.",
+                      path.string(), problem));
+    return SaveFileState::Kept;
+}
