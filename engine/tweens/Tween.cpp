@@ -131,6 +131,7 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
     if (RefuseNested("killed")) return;
     if (killed_) return;
+    if (TargetGone()) return; // killed silently
     if (complete && !finished_) {
         Complete(); // kills it, at once or when the running callback's step returns
         return;

@@ -71,15 +71,18 @@ TEST_F(TargetTest, DestroyingAGameObjectStopsTheTweensOfItsTransformAndComponent
     EXPECT_EQ(events, (std::vector<std::string>{"update"}));
 }
 
-TEST_F(TargetTest, CompletingATweenWhoseTargetDiedBeforeItStarted) {
+TEST_F(TargetTest, EndingTweensWhoseTargetDiedBeforeTheyStartedRunsNothing) {
     Probe probe;
-    auto tween = ProbeTween(probe);
+    auto completed = ProbeTween(probe);
+    auto killed = ProbeTween(probe);
     probe.Die();
-    tween->Complete();
-    EXPECT_TRUE(events.empty());
+    completed->Complete();
+    killed->Kill();
+    TweenManager::KillAll(true);
+    EXPECT_TRUE(events.empty()) << "not even OnKill";
     EXPECT_EQ(probe.accessesAfterDeath, 0);
-    EXPECT_FALSE(tween->IsActive());
-    EXPECT_EQ(TweenManager::KillAll(true), 0);
+    EXPECT_FALSE(completed->IsActive());
+    EXPECT_FALSE(killed->IsActive());
 }
 
 TEST_F(TargetTest, ASequencePlaysOnWhenOneOfItsTargetsDies) {
