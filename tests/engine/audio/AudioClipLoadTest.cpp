@@ -1,61 +1,15 @@
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
+#include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/AudioTestWorld.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "support/LogCapture.h"
 
-namespace {
-
-// A mono 16-bit WAV of `seconds` of a quiet square wave.
-void WriteWav(const std::filesystem::path& file, float seconds, int rate = 22050) {
-    std::uint32_t frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::uint32_t dataBytes = frames * 2;
-    auto u32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    std::ofstream out(file, std::ios::binary);
-    out.write("RIFF", 4);
-    u32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(out, 16);
-    u16(out, 1);
-    u16(out, 1);
-    u32(out, static_cast<std::uint32_t>(rate));
-    u32(out, static_cast<std::uint32_t>(rate) * 2);
-    u16(out, 2);
-    u16(out, 16);
-    out.write("data", 4);
-    u32(out, dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(out, (i / 50) % 2 ? 1000 : static_cast<std::uint16_t>(-1000));
-}
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "audio-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-} // namespace
-
 struct AudioClipLoadTest : AudioTestWorld {
-    TempDir folder;
+    audio_tests::TempDir folder;
 };
 
 TEST_F(AudioClipLoadTest, AWavIsLoadedOnceNamedAfterItsFileAndTimedByItsHeader) {
-    WriteWav(folder.path / "Coin.wav", 0.5f);
+    audio_tests::WriteWav(folder.path / "Coin.wav", 0.5f);
     engine::AudioClipPtr clip = audio->LoadClip(folder.path / "Coin.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "Coin");
@@ -77,10 +31,7 @@ TEST_F(AudioClipLoadTest, AnUnknownAddressCompletesWithNoClip) {
         called = true;
         loaded = clip;
     });
-    for (int i = 0; i < 3 && !called; ++i) {
-        Frame();
-        engine::Assets::Update();
-    }
+    Frames(2);
     EXPECT_TRUE(called);
     EXPECT_EQ(loaded, nullptr);
 }
@@ -91,8 +42,8 @@ TEST(SdlMixerBackendTest, OpensHeadlessDecodesAndPlaysOnChannels) {
     std::string problem;
     auto backend = engine::SdlMixerBackend::Open(problem);
     if (!backend) GTEST_SKIP() << "no audio device: " << problem;
-    TempDir folder;
-    WriteWav(folder.path / "Tone.wav", 0.25f);
+    audio_tests::TempDir folder;
+    audio_tests::WriteWav(folder.path / "Tone.wav", 0.25f);
     float length = 0.0f;
     std::shared_ptr<void> samples = backend->LoadSamples(folder.path / "Tone.wav", length, problem);
     ASSERT_NE(samples, nullptr) << problem;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,7 +18,7 @@
 
 // A headless world for sound: one empty scene "Test", an audio system on the null
 // backend (`heard` reads what would be heard), and frames stepped by hand in the
-// engine's order (updates, tweens, then the audio update).
+// engine's order (asset loads, updates, tweens, then the audio update).
 struct AudioTestWorld : ::testing::Test {
     engine::SceneManager scenes;
     engine::Scene* scene = nullptr;
@@ -36,11 +37,13 @@ struct AudioTestWorld : ::testing::Test {
         scenes.UnloadAll();
         engine::TweenManager::KillAll(false);
         audio.reset();
+        engine::Assets::Reset();
         engine::Time::Reset();
     }
 
     void Frame(float dt = 0.1f) {
         engine::Time::BeginFrame(dt);
+        if (engine::Assets::Exists()) engine::Assets::Update();
         scenes.RunStarts();
         scenes.RunUpdates();
         engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::Update);
