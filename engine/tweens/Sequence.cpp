@@ -130,9 +130,11 @@ void Sequence::BeginLoop(int loop) {
     for (Item& item : items_) item.passed = false;
 }
 
+// Items stay in place (a callback item may be running); only their contents go.
 void Sequence::OnKilled() {
     for (Item& item : items_) {
         if (item.tween) item.tween->KillQuietly();
+        item.callback = nullptr;
     }
 }
 
@@ -150,7 +152,7 @@ void Sequence::MoveTo(float time, bool fire) {
                     item.passed = true;
                     if (fire) {
                         Callback copy = item.callback;
-                        copy();
+                        if (copy) copy();
                     }
                 }
             } else if (!item.tween->finished_) {

@@ -177,6 +177,7 @@ void Tween::KillQuietly() {
     if (killed_) return;
     killed_ = true;
     OnKilled();
+    ReleaseCallbacks();
 }
 
 bool Tween::Stopped() const {
@@ -327,6 +328,17 @@ void Tween::KillNow(bool runOnKill) {
     killed_ = true;
     OnKilled();
     if (runOnKill) Invoke(onKill_);
+    ReleaseCallbacks();
+}
+
+// A killed tween never calls back again; dropping the callbacks also frees whatever they
+// captured, the tween's own handle included (a common cycle).
+void Tween::ReleaseCallbacks() {
+    onStart_ = nullptr;
+    onUpdate_ = nullptr;
+    onStepComplete_ = nullptr;
+    onComplete_ = nullptr;
+    onKill_ = nullptr;
 }
 
 // A destroyed target stops the tween silently: a top-level tween is killed without

@@ -34,7 +34,8 @@ enum class LoopType { Restart, Yoyo };
 //   - Complete(): the same at once, see below;
 //   - Kill(): it stops where it is; OnKill runs, OnComplete does not.
 // A killed tween is inert for good (IsActive() is false); its handle stays valid, and
-// every control call on it does nothing.
+// every control call on it does nothing. Killing drops its callbacks (and a sequence's),
+// so a callback that captured the tween's own handle does not keep it alive.
 //
 // Target: a tween bound to an engine::Object (SetTarget, or the factories) checks the
 // object's life token before every access; once the object is destroyed the tween
@@ -146,6 +147,7 @@ private:
     void JumpToEnd();
     void Settle();
     void KillNow(bool runOnKill);
+    void ReleaseCallbacks();
     bool TargetGone();
     bool RefuseNested(const char* operation) const;
     void Invoke(const Callback& callback);

@@ -188,3 +188,77 @@ TEST_F(SequenceTest, DelayedCallRunsOnceAfterItsTime) {
     Frames(8, 0.25f);
     EXPECT_EQ(calls, 11);
 }
+
+TEST_F(SequenceTest, StaggeredChildrenWithDelaysCompletedAtOnce) {
+    // A layout group's hide: child i moves at i * 0.1 and fades with a start delay of i * 0.1;
+    // asked to be immediate, the whole sequence completes before its first update.
+    float moves[3] = {0, 0, 0};
+    float fades[3] = {1, 1, 1};
+    auto sequence = Tweens::NewSequence();
+    for (int i = 0; i < 3; ++i) {
+        sequence->Insert(i * 0.1f, Tweens::To([&, i] { return moves[i]; }, [&, i](float v) { moves[i] = v; }, 5.0f, 0.3f));
+        sequence->Insert(0.0f, Tweens::To([&, i] { return fades[i]; }, [&, i](float v) { fades[i] = v; }, 0.0f, 0.3f)
+                                   ->SetDelay(i * 0.1f));
+    }
+    EXPECT_FLOAT_EQ(sequence->Duration(), 0.5f);
+    sequence->OnComplete(Note("hidden"));
+    sequence->Complete();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(moves[i], 5.0f);
+        EXPECT_EQ(fades[i], 0.0f);
+    }
+    EXPECT_EQ(events, (Events{"hidden"}));
+}
+
+TEST_F(SequenceTest, StaggeredDelaysPlayInOrder) {
+    float fades[2] = {1, 1};
+    auto sequence = Tweens::NewSequence();
+    for (int i = 0; i < 2; ++i) {
+        sequence->Insert(0.0f, Tweens::To([&, i] { return fades[i]; }, [&, i](float v) { fades[i] = v; }, 0.0f, 1.0f)
+                                   ->SetEase(Ease::Linear)
+                                   .SetDelay(i * 0.5f));
+    }
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(fades[0], 0.5f);
+    EXPECT_EQ(fades[1], 1.0f);
+    Frame(0.5f);
+    EXPECT_EQ(fades[0], 0.0f);
+    EXPECT_FLOAT_EQ(fades[1], 0.5f);
+}
+
+TEST_F(SequenceTest, SequencesNestInsideSequences) {
+    auto inner = std::make_shared<Sequence>();
+    inner->Append(TweenA(1.0f, 1.0f)).AppendCallback(Note("inner done"));
+    auto outer = Tweens::NewSequence();
+    outer->AppendInterval(0.5f).Append(inner).Append(TweenB(1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(outer->Duration(), 2.5f);
+    Frame(1.0f);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    Frame(1.0f);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    EXPECT_EQ(events, (Events{"inner done"}));
+}
+
+TEST_F(SequenceTest, KillAllFromACallbackDuringAnUpdate) {
+    auto other = TweenA(1.0f, 1.0f);
+    auto sequence = Tweens::NewSequence();
+    sequence->AppendInterval(0.5f).AppendCallback([] { TweenManager::KillAll(); }).Append(TweenB(1.0f, 1.0f));
+    Frame(0.75f);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_FALSE(other->IsActive());
+    EXPECT_EQ(b, 0.0f) << "the rest of the killed sequence's step is skipped";
+    EXPECT_EQ(TweenManager::ActiveCount(), 0u);
+}
+
+TEST_F(SequenceTest, ACallbackHoldingItsOwnSequenceDoesNotLeakIt) {
+    std::weak_ptr<Sequence> watch;
+    {
+        auto sequence = Tweens::NewSequence();
+        sequence->Append(TweenA(1.0f, 1.0f)).AppendCallback([sequence] { sequence->ItemCount(); });
+        sequence->OnComplete([sequence] {});
+        watch = sequence;
+    }
+    Frame(2.0f);
+    EXPECT_TRUE(watch.expired());
+}
