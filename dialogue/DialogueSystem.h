@@ -107,6 +107,9 @@ public:
     // when the text cannot be read; empty text resets to the authored values.
     bool ApplySaveData(std::string_view saveData, bool keepAllDatabases = true);
 
+    // Expires when the system is destroyed, for components that refer to it.
+    std::weak_ptr<void> LifeToken() const { return life_; }
+
     // Events, raised synchronously after the state has changed.
     engine::Event<const Conversation&>& OnConversationStart() { return onConversationStart_; }
     engine::Event<Subtitle&>& OnConversationLine() { return onConversationLine_; }
@@ -127,6 +130,7 @@ private:
     void OnSequencerContinue(SequenceHandle handle);
     void FinishConversation();
 
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
     DialogueDatabase database_;
     Settings settings_;
     std::unique_ptr<LuaEnvironment> lua_;

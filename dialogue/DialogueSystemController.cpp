@@ -5,12 +5,17 @@
 
 namespace dialogue {
 
-DialogueSystemController::DialogueSystemController() : system_(&DialogueManager::Instance()) {}
+DialogueSystemController::DialogueSystemController() : DialogueSystemController(DialogueManager::Instance()) {}
 
-DialogueSystemController::DialogueSystemController(DialogueSystem& system) : system_(&system) {}
+DialogueSystemController::DialogueSystemController(DialogueSystem& system)
+    : system_(&system), systemLife_(system.LifeToken()) {}
 
-void DialogueSystemController::Update() { system_->Update(engine::Time::DeltaTime()); }
+void DialogueSystemController::Update() {
+    if (DialogueSystem* system = System()) system->Update(engine::Time::DeltaTime());
+}
 
-void DialogueSystemController::OnDisable() { system_->StopConversation(); }
+void DialogueSystemController::OnDisable() {
+    if (DialogueSystem* system = System()) system->StopConversation();
+}
 
 } // namespace dialogue

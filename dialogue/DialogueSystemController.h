@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 
 namespace dialogue {
@@ -14,13 +16,15 @@ public:
     DialogueSystemController();
     explicit DialogueSystemController(DialogueSystem& system);
 
-    DialogueSystem& System() const { return *system_; }
+    // Null once the system is gone.
+    DialogueSystem* System() const { return systemLife_.expired() ? nullptr : system_; }
 
     void Update() override;
     void OnDisable() override;
 
 private:
     DialogueSystem* system_;
+    std::weak_ptr<void> systemLife_;
 };
 
 } // namespace dialogue

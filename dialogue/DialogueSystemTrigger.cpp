@@ -5,15 +5,17 @@
 
 namespace dialogue {
 
-DialogueSystemTrigger::DialogueSystemTrigger() : system_(&DialogueManager::Instance()) {}
+DialogueSystemTrigger::DialogueSystemTrigger() : DialogueSystemTrigger(DialogueManager::Instance()) {}
 
-DialogueSystemTrigger::DialogueSystemTrigger(DialogueSystem& system) : system_(&system) {}
+DialogueSystemTrigger::DialogueSystemTrigger(DialogueSystem& system)
+    : system_(&system), systemLife_(system.LifeToken()) {}
 
 bool DialogueSystemTrigger::OnUse() {
     if (conversation.empty()) {
         DialogueDebug::Warning("Parlance: a conversation trigger was fired without a conversation title");
         return false;
     }
+    if (systemLife_.expired()) return false;
     return system_->StartConversation(conversation, conversationActor, conversationConversant);
 }
 

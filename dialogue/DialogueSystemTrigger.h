@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     DialogueSystem* system_;
+    std::weak_ptr<void> systemLife_;
 };
 
 } // namespace dialogue
