@@ -66,21 +66,6 @@ int CountUnescapedQuotes(std::string_view line) {
     return count;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    std::size_t at = text.find(from);
-    if (at == std::string::npos) return;
-    std::string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (; at != std::string::npos; at = text.find(from, start)) {
-        result.append(text, start, at - start);
-        result.append(to);
-        start = at + from.size();
-    }
-    result.append(text, start, std::string::npos);
-    text = std::move(result);
-}
-
 // Where the cell that starts at `start` ends. A cell is either a double-quoted run in
 // which doubled quotes are data, or a run without commas. The quoted form is tried
 // first: it ends at the first lone quote; without one it falls back to the last
@@ -247,10 +232,12 @@ void CSVReader::SplitLines(std::string_view text) {
     int physical = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
+        // A plain loop: find_first_of calls memchr once per character of the text.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
         std::size_t next = end;
-        if (end == std::string_view::npos) {
-            end = next = text.size();
+        if (end == text.size()) {
+            next = end;
         } else {
             next = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
         }
@@ -333,6 +320,7 @@ std::string CSVReader::GetNextSourceLine() {
 
 std::vector<std::string> CSVReader::GetValues(std::string_view line) {
     std::vector<std::string> values;
+    values.reserve(16);
     std::size_t start = 0;
     while (true) {
         std::size_t end = CellEnd(line, start);
@@ -350,15 +338,30 @@ std::string CSVReader::GetFirstField(std::string_view line) {
 }
 
 std::string CSVReader::UnwrapValue(std::string_view value) {
-    std::string text(value);
-    if (text.find('\\') != std::string::npos) {
-        ReplaceAll(text, "\\n", "\n");
-        ReplaceAll(text, "\\r", "\r");
-    }
-    // A lone double quote is not a wrapped value.
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-        text = text.substr(1, text.size() - 2);
-        ReplaceAll(text, "\"\"", "\"");
+    // One pass that gives what the three replacements in turn would give: the pairs
+    // backslash-"n" and backslash-"r" never contain a quote and their replacements make no
+    // new pairs, so whether the text is wrapped in quotes can be decided first, and doubled
+    // quotes collapsed in the same pass. A lone double quote is not a wrapped value.
+    const bool wrapped = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (wrapped) value = value.substr(1, value.size() - 2);
+    const bool plain = value.find('\\') == std::string_view::npos &&
+                       (!wrapped || value.find('"') == std::string_view::npos);
+    if (plain) return std::string(value);
+    std::string text;
+    text.reserve(value.size());
+    const std::size_t n = value.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = value[i];
+        char next = i + 1 < n ? value[i + 1] : '\0';
+        if (c == '\\' && (next == 'n' || next == 'r')) {
+            text += next == 'n' ? '\n' : '\r';
+            ++i;
+        } else if (wrapped && c == '"' && next == '"' && i + 1 < n) {
+            text += '"';
+            ++i;
+        } else {
+            text += c;
+        }
     }
     return text;
 }
@@ -465,7 +468,12 @@ bool CSVReader::IsInvariantNumber(std::string_view s) {
 }
 
 bool CSVReader::AtSectionEnd() const {
-    return IsSourceAtEnd() || IsHeading(GetFirstField(PeekNextSourceLine()));
+    if (IsSourceAtEnd()) return true;
+    // Looks at the line in place (this runs once per row), unless a derived reader
+    // supplies its lines some other way.
+    if (nextLine >= sourceLines.size()) return IsHeading(GetFirstField(PeekNextSourceLine()));
+    std::string_view next = sourceLines[nextLine];
+    return IsHeading(next.substr(0, next.find(',')));
 }
 
 void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
@@ -536,6 +544,7 @@ void CSVReader::ReadAssetFields(std::span<const std::string> fieldNames, std::sp
     if (hasInitialValueType) {
         initialValueType = FieldTypeFromName(values[static_cast<std::size_t>(initialValueTypeColumn - fieldNames.begin())]);
     }
+    fields.reserve(fields.size() + fieldNames.size());
     for (std::size_t j = 0; j < fieldNames.size(); ++j) {
         const std::string& name = fieldNames[j];
         if (name.empty() || values[j] == OMIT || std::find(ignore.begin(), ignore.end(), name) != ignore.end()) {

@@ -45,7 +45,7 @@ public:
     // Takes the next line; fails with "Unexpected end of file in <path>" when none is left.
     virtual std::string GetNextSourceLine();
 
-    // Splits a row into its cells (see docs/dialogue-database.md for the exact rule).
+    // Splits a row into its cells (see docs/story-database.md for the exact rule).
     static std::vector<std::string> GetValues(std::string_view line);
     // The text before the first comma, or the whole line.
     static std::string GetFirstField(std::string_view line);
