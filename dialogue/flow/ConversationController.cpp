@@ -114,7 +114,11 @@ void ConversationController::AfterLine() {
         TakeResponse(next);
     } else if (state_->HasPCResponses()) {
         const std::vector<Response>& responses = state_->pcResponses;
-        if (!system_->GetSettings().alwaysForceResponseMenu && responses.size() == 1 && responses.front().enabled) {
+        // A lone response with nothing to show (such as another conversation's start
+        // entry) is taken at once, as is any lone response when menus are not forced.
+        bool lone = responses.size() == 1 && responses.front().enabled;
+        bool blank = lone && responses.front().formattedText.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (lone && (blank || !system_->GetSettings().alwaysForceResponseMenu)) {
             Response only = responses.front();
             TakeResponse(only);
         } else {

@@ -21,6 +21,7 @@ void TextDialogueUI::WriteIndented(const std::string& prefix, const std::string&
 void TextDialogueUI::Open() {
     lineCount_ = 0;
     ranOut_ = false;
+    invalidChoice_ = false;
 }
 
 void TextDialogueUI::Close() { *out_ << "-- end\n"; }
@@ -54,7 +55,8 @@ void TextDialogueUI::ShowResponses(const Subtitle& /*lastSubtitle*/, const std::
         choice = chooser(responses);
     }
     if (!choice || *choice < 1 || *choice > static_cast<int>(responses.size())) {
-        ranOut_ = true;
+        ranOut_ = !choice;
+        invalidChoice_ = choice.has_value();
         *out_ << (choice ? "-- no response " + std::to_string(*choice) + " in this menu\n" : "-- no choice left\n");
         system_->StopConversation();
         return;

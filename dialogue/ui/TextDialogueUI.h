@@ -33,8 +33,10 @@ public:
     // Choices to take at the next menus, in order, counting from 1.
     void QueueChoices(const std::vector<int>& choices);
     int LineCount() const { return lineCount_; }
-    // Whether the last conversation stopped because no choice was left or one was invalid.
+    // Whether the last conversation stopped because no choice was left.
     bool RanOutOfChoices() const { return ranOut_; }
+    // Whether it stopped because a choice was not a number of its menu.
+    bool InvalidChoice() const { return invalidChoice_; }
 
     void Open() override;
     void Close() override;
@@ -51,6 +53,7 @@ private:
     std::deque<int> choices_;
     int lineCount_ = 0;
     bool ranOut_ = false;
+    bool invalidChoice_ = false;
 };
 
 } // namespace dialogue

@@ -312,3 +312,15 @@ TEST_F(Flow, VariableTagsAndLocalisedFieldsFillTheText) {
     EXPECT_EQ(Play("Name"), "1. Mia: Call me Mimi.\n-- end\n");
     Localization::SetLanguage("");
 }
+
+TEST_F(Flow, ALoneResponseWithNothingToShowIsTakenAtOnce) {
+    story.AddConversation(1, "One");
+    story.AddConversation(2, "Two");
+    story.At(2, 0).SetActorID(1); // the player's start entry, no text
+    story.Entry(1, 1, 2, "in one");
+    story.Entry(2, 1, 2, "in two");
+    story.Link(1, 0, 1);
+    story.Link(1, 1, 0, ConditionPriority::Normal, 2);
+    story.Link(2, 0, 1);
+    EXPECT_EQ(Play("One"), "1. Mia: in one\n2. Mia: in two\n-- end\n");
+}
