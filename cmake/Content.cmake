@@ -1,6 +1,7 @@
 # The shipped content: every file under data/ is copied into the build's content
-# folder, except SVG art, which is rasterised to PNG with rsvg-convert (the repo holds
-# the vector sources, never the pictures made from them).
+# folder, except SVG art, which is rasterised to PNG with rsvg-convert, and sound
+# recipes (*.sound), which the repo's soundgen tool (apps/soundgen) renders to WAV (the
+# repo holds the vector sources and recipes, never the pictures and sounds made from them).
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(GAME_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
@@ -19,6 +20,18 @@ foreach(relative IN LISTS content_sources)
       COMMAND ${RSVG_CONVERT} --format=png -o ${output} ${source}
       DEPENDS ${source}
       COMMENT "Rasterising ${relative}")
+  elseif(extension STREQUAL ".sound")
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/apps/soundgen/main.cpp)
+      message(WARNING "No soundgen tool: ${relative} is not rendered")
+      continue()
+    endif()
+    string(REGEX REPLACE "\\.sound$" ".wav" relative_wav ${relative})
+    set(output ${GAME_CONTENT_DIR}/${relative_wav})
+    # soundgen is defined later (apps/); target names resolve when the build is generated.
+    add_custom_command(OUTPUT ${output}
+      COMMAND soundgen ${source} ${output}
+      DEPENDS ${source} soundgen
+      COMMENT "Rendering ${relative}")
   else()
     set(output ${GAME_CONTENT_DIR}/${relative})
     add_custom_command(OUTPUT ${output}
