@@ -9,9 +9,8 @@
 namespace engine {
 
 class IRenderBackend;
-class TweenManager;
 
-// The frame loop: owns the scene manager, the tween manager and the render backend,
+// The frame loop: owns the scene manager and the render backend,
 // and runs every subsystem once per frame in a fixed order (docs/engine.md). One per
 // process; `Instance()` reaches it.
 //
@@ -27,7 +26,6 @@ public:
     static Engine* Instance() { return instance_; }
 
     SceneManager& Scenes() { return *scenes_; }
-    TweenManager& Tweens() { return *tweens_; }
     const EngineOptions& Options() const { return options_; }
     // Null until Start, or when rendering is off (tests that need no pictures).
     IRenderBackend* Backend() const { return backend_.get(); }
@@ -62,7 +60,6 @@ private:
     std::unique_ptr<IClock> clock_;
     ManualClock* manualClock_ = nullptr;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<IRenderBackend> backend_;
     double startSeconds_ = 0.0;
     double lastSeconds_ = 0.0;

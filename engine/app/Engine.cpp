@@ -1,0 +1,198 @@
+#include "engine/app/Engine.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tweens/TweenManager.h"
+
+namespace engine {
+
+Engine* Engine::instance_ = nullptr;
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted = true; }
+
+// Longest frame a window run accepts, so a stall (a dragged window, a debugger) does
+// not teleport every animation.
+constexpr float MAX_FRAME_SECONDS = 0.1f;
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions options, std::unique_ptr<IClock> clock) : options_(std::move(options)) {
+    if (instance_) Log::Error("A second engine was created; the newest one is used");
+    instance_ = this;
+    if (!HasDisplay() && !options_.headless) {
+        Log::Info("No display found: running headless (offscreen rendering)");
+        options_.headless = true;
+    }
+    if (clock) {
+        clock_ = std::move(clock);
+        manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
+    } else if (options_.headless) {
+        auto manual = std::make_unique<ManualClock>();
+        manualClock_ = manual.get();
+        clock_ = std::move(manual);
+    } else {
+        clock_ = std::make_unique<SystemClock>();
+    }
+    Time::Reset();
+    Input::Reset();
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    scenes_.reset();
+    backend_.reset();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+bool Engine::OpenBackend() {
+    if (!renderingEnabled_) return true;
+    if (!options_.headless) {
+        WindowSettings settings;
+        settings.title = "Heartline";
+        settings.width = options_.width;
+        settings.height = options_.height;
+        backend_ = WindowBackend::Create(settings);
+        if (!backend_) Log::Warning("The window could not be opened; rendering offscreen instead");
+    }
+    if (!backend_) backend_ = OffscreenBackend::Create();
+    if (!backend_) {
+        Log::Error("No renderer could be created, not even offscreen");
+        return false;
+    }
+    return true;
+}
+
+bool Engine::Start() {
+    if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
+    if (options_.seed) Random::Seed(*options_.seed);
+    if (!OpenBackend()) return false;
+
+    std::string first = options_.scene;
+    if (first.empty()) {
+        if (scenes_->SceneNames().empty()) {
+            Log::Error("No scene is registered; nothing to start");
+            return false;
+        }
+        first = scenes_->SceneNames().front();
+    }
+    if (!scenes_->HasScene(first)) {
+        Log::Error("Scene '" + first + "' is not registered");
+        return false;
+    }
+    startSeconds_ = lastSeconds_ = clock_->NowSeconds();
+    scenes_->LoadScene(first);
+    return true;
+}
+
+float Engine::NextFrameTime() {
+    if (manualClock_ && options_.headless) manualClock_->Advance(options_.fixedDt);
+    double now = clock_->NowSeconds();
+    float dt = static_cast<float>(now - lastSeconds_);
+    lastSeconds_ = now;
+    Time::SetRealtime(now - startSeconds_);
+    if (!manualClock_) dt = std::min(dt, MAX_FRAME_SECONDS);
+    return dt;
+}
+
+void Engine::RelayFocusChanges() {
+    for (bool hasFocus : Input::FocusChanges()) scenes_->SendApplicationFocus(hasFocus);
+}
+
+void Engine::Render() {
+    if (!backend_) return;
+    RenderSystem::Render(*backend_);
+    backend_->Present();
+}
+
+void Engine::Step() {
+    Time::BeginFrame(NextFrameTime());
+    if (backend_) {
+        Input::BeginFrame(*backend_);
+    } else {
+        Input::BeginFrame();
+    }
+    RelayFocusChanges();
+    Assets::Update();
+    scenes_->RunStarts();
+    scenes_->RunUpdates();
+    RoutineRunner::ResumeAll(RoutineRunner::Phase::Update);
+    TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    scenes_->RunLateUpdates();
+    Render();
+    RoutineRunner::ResumeAll(RoutineRunner::Phase::EndOfFrame);
+    scenes_->ProcessDestroys();
+    scenes_->ProcessLoads();
+    PreferenceStore::Flush();
+    ++framesRun_;
+}
+
+bool Engine::QuitRequested() const { return quitRequested_ || interrupted || Input::QuitRequested(); }
+
+int Engine::Run() {
+    if (!Start()) return 1;
+    auto previousInt = std::signal(SIGINT, OnInterrupt);
+    auto previousTerm = std::signal(SIGTERM, OnInterrupt);
+    // A headless run without a frame budget keeps real time, so it does not spin a core.
+    bool pace = options_.headless && options_.frames < 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!QuitRequested() && (options_.frames < 0 || framesRun_ < options_.frames)) {
+        Step();
+        if (pace) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(options_.fixedDt));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    int status = 0;
+    if (!options_.screenshot.empty()) {
+        if (!backend_ || !backend_->SaveLastFrame(options_.screenshot)) {
+            Log::Error("The screenshot could not be written to " + options_.screenshot);
+            status = 1;
+        } else {
+            Log::Info("Wrote " + options_.screenshot);
+        }
+    }
+    Shutdown();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    return status;
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scenes_->SendApplicationQuit();
+    PreferenceStore::Flush();
+    TweenManager::KillAll(false);
+    scenes_->UnloadAll();
+    // Loaded assets go before SDL shuts down, not in static destruction.
+    Assets::Reset();
+}
+
+} // namespace engine
