@@ -53,6 +53,7 @@ void CanvasDrawContext::DrawTextureScreen(const std::shared_ptr<Texture>& textur
     DrawList::Command copy;
     copy.kind = DrawList::Command::Kind::Copy;
     copy.texture = uploaded;
+    copy.pixels = texture->Surface();
     copy.textureId = texture->Id();
     copy.textureVersion = texture->Version();
     copy.color = DrawList::ToSdl(tint);
@@ -65,7 +66,7 @@ void CanvasDrawContext::DrawTextureScreen(const std::shared_ptr<Texture>& textur
     copy.flip = static_cast<std::uint8_t>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     copy.angle = -degrees;
     copy.center = {screenRect.width * 0.5f, screenRect.height * 0.5f};
-    list_.Copy(copy);
+    list_.Copy(copy, texture);
 }
 
 void CanvasDrawContext::FillRect(Rect canvasRect, Color color) const { FillRectScreen(ToScreen(canvasRect), color); }

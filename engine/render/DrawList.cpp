@@ -1,5 +1,10 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+
+#include "engine/render/SoftwareBlend.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 namespace {
@@ -18,7 +23,7 @@ bool DrawList::Command::operator==(const Command& o) const {
     case Kind::Fill:
         return blend == o.blend && Same(color, o.color) && Same(target, o.target);
     case Kind::Copy:
-        return texture == o.texture && textureId == o.textureId && textureVersion == o.textureVersion &&
+        return texture == o.texture && pixels == o.pixels && textureId == o.textureId && textureVersion == o.textureVersion &&
                blend == o.blend && flip == o.flip && Same(color, o.color) && Same(source, o.source) &&
                Same(target, o.target) && angle == o.angle && center.x == o.center.x && center.y == o.center.y;
     }
@@ -48,28 +53,75 @@ void DrawList::Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend) {
     Command command;
     command.kind = Command::Kind::Fill;
     command.color = ToSdl(color);
-    command.blend = blend;
+    // An opaque blended fill is a plain fill, which the renderer does far faster.
+    command.blend = command.color.a == 255 ? SDL_BLENDMODE_NONE : blend;
     command.target = target;
     commands_.push_back(command);
 }
 
-void DrawList::Execute(SDL_Renderer* renderer) const {
+void DrawList::Copy(const Command& copy, std::shared_ptr<const Texture> texture) {
+    commands_.push_back(copy);
+    if (texture) alive_.push_back(std::move(texture));
+}
+
+namespace {
+
+int Floor(float v) { return static_cast<int>(std::floor(v)); }
+
+// A copy the renderer would run through its slow tinted path, and that needs no scaling.
+bool DirectCopy(const DrawList::Command& c) {
+    if (!c.pixels || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
+    if (c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255) return false;
+    return std::abs(c.target.w - static_cast<float>(c.source.w)) < 0.01f &&
+           std::abs(c.target.h - static_cast<float>(c.source.h)) < 0.01f && SoftwareBlend::Supports(c.pixels);
+}
+
+} // namespace
+
+void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // Smooth rotation in software costs about four times a nearest-pixel one.
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    bool direct = software && SoftwareBlend::Supports(surface);
+    SDL_Rect clip = direct ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{};
     for (const Command& c : commands_) {
         switch (c.kind) {
         case Command::Kind::Clip:
             SDL_RenderSetClipRect(renderer, c.hasClip ? &c.clip : nullptr);
+            if (direct) clip = c.hasClip ? c.clip : SDL_Rect{0, 0, surface->w, surface->h};
             break;
         case Command::Kind::Fill:
+            if (direct && c.blend == SDL_BLENDMODE_BLEND && c.color.a < 255) {
+                SDL_RenderFlush(renderer);
+                int x0 = static_cast<int>(std::lround(c.target.x)), y0 = static_cast<int>(std::lround(c.target.y));
+                int x1 = static_cast<int>(std::lround(c.target.x + c.target.w));
+                int y1 = static_cast<int>(std::lround(c.target.y + c.target.h));
+                SoftwareBlend::Fill(surface, clip, {x0, y0, x1 - x0, y1 - y0}, c.color);
+                break;
+            }
             SDL_SetRenderDrawBlendMode(renderer, c.blend);
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRectF(renderer, &c.target);
             break;
         case Command::Kind::Copy:
+            if (direct && DirectCopy(c)) {
+                SDL_RenderFlush(renderer);
+                SoftwareBlend::CopyTinted(surface, clip, c.pixels, c.source, Floor(c.target.x), Floor(c.target.y),
+                                          c.color);
+                break;
+            }
             SDL_SetTextureBlendMode(c.texture, c.blend);
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
                 SDL_RenderCopyF(renderer, c.texture, &c.source, &c.target);
+            } else if (software && c.angle != 0.0) {
+                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+                SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, c.angle, &c.center,
+                                  static_cast<SDL_RendererFlip>(c.flip));
+                SDL_RenderFlush(renderer); // the scale mode is read when the copy runs, not when queued
+                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
             } else {
                 SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, c.angle, &c.center,
                                   static_cast<SDL_RendererFlip>(c.flip));

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
 
 namespace engine {
+
+class Texture;
 
 // One frame's drawing, recorded before anything touches the renderer: clip changes,
 // filled rectangles and texture copies, in SDL's pixel coordinates (origin top-left).
@@ -18,7 +21,7 @@ namespace engine {
 //
 // A copy holds the renderer's texture by raw pointer, so a list is only valid until
 // its backend's texture cache next collects; the render system records and runs a
-// list within one frame.
+// list within one frame. The list keeps the copied Textures alive while it holds them.
 class DrawList {
 public:
     struct Command {
@@ -30,6 +33,8 @@ public:
         bool hasClip = false;
         SDL_Color color{255, 255, 255, 255};
         SDL_Texture* texture = nullptr;
+        // The texture's pixels in memory, for copies blended without the renderer.
+        SDL_Surface* pixels = nullptr;
         // Identify the texture's pixels, so a list that shows changed pixels differs.
         std::uint64_t textureId = 0;
         std::uint64_t textureVersion = 0;
@@ -43,14 +48,21 @@ public:
         bool operator==(const Command& other) const;
     };
 
-    void Clear() { commands_.clear(); }
+    void Clear() {
+        commands_.clear();
+        alive_.clear();
+    }
     // Limits the following commands to a rectangle; nullopt draws on the whole output.
     void SetClip(std::optional<SDL_Rect> clip);
     void Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    void Copy(const Command& copy) { commands_.push_back(copy); }
+    // Records a copy; the list keeps `texture` alive until it is cleared.
+    void Copy(const Command& copy, std::shared_ptr<const Texture> texture);
 
-    // Runs the commands on `renderer`, leaving it unclipped and blending.
-    void Execute(SDL_Renderer* renderer) const;
+    // Runs the commands on `renderer`, leaving it unclipped and blending. On a software
+    // renderer turned copies sample the nearest pixel (smooth rotation there is slow).
+    // With `surface`, the software renderer's target, blended fills and tinted unscaled
+    // copies are blended straight into it (SoftwareBlend), several times faster.
+    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
 
     const std::vector<Command>& Commands() const { return commands_; }
     std::size_t Size() const { return commands_.size(); }
@@ -61,6 +73,7 @@ public:
 
 private:
     std::vector<Command> commands_;
+    std::vector<std::shared_ptr<const Texture>> alive_;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -38,6 +39,9 @@ public:
     // True when the output keeps the last frame's pixels until they are drawn over, so a
     // frame identical to the last one need not be drawn again.
     virtual bool KeepsFrame() const { return false; }
+    // The memory surface a software renderer draws into, when the engine may blend into
+    // it directly (faster than the renderer for fades); null otherwise.
+    virtual SDL_Surface* SoftwareTarget() const { return nullptr; }
 
     // Unique for the process: tells a new backend from an old one at the same address.
     std::uint64_t Serial() const { return serial_; }

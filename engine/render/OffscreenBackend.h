@@ -31,6 +31,7 @@ public:
     bool SaveLastFrame(const std::string& path) override;
     const char* Name() const override { return "offscreen"; }
     bool KeepsFrame() const override { return true; }
+    SDL_Surface* SoftwareTarget() const override { return surface_; }
 
     SDL_Surface* Surface() const { return surface_; }
     // The colour of one pixel of the last frame, x from the left, y from the top.

@@ -94,7 +94,7 @@ void RenderSystem::Render(IRenderBackend& backend) {
     if (same) {
         f.stats.skipped = true;
     } else {
-        f.current.Execute(backend.Renderer());
+        f.current.Execute(backend.Renderer(), backend.SoftwareTarget());
     }
     std::swap(f.current, f.previous);
     f.valid = true;

@@ -108,6 +108,7 @@ int SpritePass::Record(const Camera& camera, Vector2 screenSize, DrawList& list)
         DrawList::Command copy;
         copy.kind = DrawList::Command::Kind::Copy;
         copy.texture = item.texture;
+        copy.pixels = item.renderer->GetSprite()->GetTexture()->Surface();
         copy.textureId = item.textureId;
         copy.textureVersion = item.textureVersion;
         copy.color = item.color;
@@ -117,7 +118,7 @@ int SpritePass::Record(const Camera& camera, Vector2 screenSize, DrawList& list)
         copy.center = {item.pivot.x * w, (1.0f - item.pivot.y) * h};
         copy.target = {sx - copy.center.x, (screenSize.y - sy) - copy.center.y, w, h};
         copy.angle = angle;
-        list.Copy(copy);
+        list.Copy(copy, item.renderer->GetSprite()->GetTexture());
         ++recorded;
     }
     return recorded;

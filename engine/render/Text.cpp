@@ -119,6 +119,7 @@ void Text::Render(const Key& key) {
                 MergeLine(block, rendered[i], x, static_cast<int>(std::lround(advance * static_cast<float>(i))));
             }
             rendered_ = Texture::FromSurface(block, "text");
+            bakedRgb_ = 0xFFFFFFu;
         }
     }
 }
@@ -137,6 +138,22 @@ Vector2 Text::PreferredSize() const {
     float advance = TTF_FontLineSkip(font) * lineSpacing_;
     float height = advance * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
     return {static_cast<float>(width), height};
+}
+
+// Puts the colour into the rendered pixels: the software renderer copies untinted
+// textures several times faster than tinted ones, and colours change far less often
+// than frames are drawn. Alpha stays a tint, since fades change it every frame.
+void Text::Bake(Color color) {
+    std::uint32_t rgb = (std::uint32_t{DrawList::Byte(color.r)} << 16) | (std::uint32_t{DrawList::Byte(color.g)} << 8) |
+                        std::uint32_t{DrawList::Byte(color.b)};
+    if (!rendered_ || rgb == bakedRgb_) return;
+    SDL_Surface* surface = rendered_->Surface();
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
+    }
+    rendered_->MarkPixelsChanged();
+    bakedRgb_ = rgb;
 }
 
 Text::~Text() { FreeLines(lines_); }
@@ -182,7 +199,10 @@ void Text::Draw(CanvasDrawContext& context) {
     if (vertical_ == VerticalAlignment::Middle) y = area.y + (area.height - h) * 0.5f;
     if (vertical_ == VerticalAlignment::Bottom) y = area.y;
     Rect source{0.0f, 0.0f, static_cast<float>(rendered_->Width()), static_cast<float>(rendered_->Height())};
-    context.DrawTextureScreen(rendered_, source, {std::floor(x), std::floor(y), w, h}, GetColor());
+    Color color = GetColor();
+    Bake(color);
+    context.DrawTextureScreen(rendered_, source, {std::floor(x), std::floor(y), w, h},
+                              Color::White().WithAlpha(color.a));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +24,14 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 // spaced by a multiple of the font's line height. Text that does not fit runs over
 // the rectangle's bottom edge rather than being cut.
 //
-// Rendering glyphs is slow, so the lines are rendered once into a white texture at
-// the screen's pixel size and kept until the text, font, size or wrap width (or the
-// canvas scale) changes; colour and alpha tint that texture when it is drawn, so
-// fades cost nothing; a text at zero alpha is neither rendered nor drawn. Lines that
-// stay the same between renders are kept, so a typewriter re-renders one line per
-// step. Characters the font lacks come from FontCache::FallbackPath(): a text with any
-// such character is rendered wholly in the fallback font (it has Latin letters too).
+// Rendering glyphs is slow, so the lines are rendered once into a texture at the
+// screen's pixel size and kept until the text, font, size or wrap width (or the
+// canvas scale) changes. A colour change recolours that texture's pixels and alpha
+// tints it when drawn, so fades and colour changes never render glyphs again; a text
+// at zero alpha is neither rendered nor drawn. Lines that stay the same between
+// renders are kept, so a typewriter re-renders one line per step. Characters the font
+// lacks come from FontCache::FallbackPath(): a text with any such character is
+// rendered wholly in the fallback font (it has Latin letters too).
 class Text : public Graphic {
 public:
     Text() = default;
@@ -88,6 +90,7 @@ private:
 
     void Render(const Key& key);
     static void FreeLines(std::vector<CachedLine>& lines);
+    void Bake(Color color);
 
     std::string text_;
     std::string fontPath_ = FontCache::LATIN_FONT;
@@ -99,6 +102,7 @@ private:
 
     Key renderedKey_;
     std::shared_ptr<Texture> rendered_;
+    std::uint32_t bakedRgb_ = 0xFFFFFFu; // the colour in rendered_'s pixels
     bool hasRendered_ = false;
     // The rendered lines of the last render, with the font they were rendered in.
     std::vector<CachedLine> lines_;

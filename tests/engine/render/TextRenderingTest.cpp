@@ -52,6 +52,15 @@ TEST_F(TextRendering, TextDrawsInsideItsRectangleAndIsRenderedOnce) {
     Render();
     EXPECT_EQ(text->RenderCount(), 1);
     EXPECT_GT(LitPixels(40, 55, 330, 125), 100);
+    int reddish = 0;
+    for (int y = 55; y < 125; ++y) {
+        for (int x = 40; x < 330; ++x) {
+            Color c = Pixel(x, y);
+            if (c.r > 0.3f) ++reddish;
+            EXPECT_LT(c.g, 0.05f);
+        }
+    }
+    EXPECT_GT(reddish, 5);
 
     text->SetText("Hello again");
     Render();

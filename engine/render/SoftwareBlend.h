@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+// Blending straight into a 32-bit ARGB surface, for the draws SDL's software
+// renderer does slowly: blended solid fills and copies tinted by a colour or alpha
+// (fades), which it runs per pixel through a generic path. Both follow SDL's
+// blending rule (colour = src * a + dst * (1 - a), alpha = a + dst * (1 - a)) and
+// stay inside `clip`. Callers flush the renderer first so that its queued draws land
+// underneath.
+class SoftwareBlend {
+public:
+    // Blends `color` over `rect`.
+    static void Fill(SDL_Surface* target, const SDL_Rect& clip, SDL_Rect rect, SDL_Color color);
+    // Copies `source` pixels of an ARGB surface unscaled to (x, y), each multiplied by `tint`, blended.
+    static void CopyTinted(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* source, SDL_Rect sourceRect, int x,
+                           int y, SDL_Color tint);
+    // Both surfaces must be ARGB8888 for the calls above to apply.
+    static bool Supports(const SDL_Surface* surface);
+};
+
+} // namespace engine
