@@ -90,7 +90,6 @@ std::string InputField::Filter(const std::string& utf8) const {
                       static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
         out += piece;
     }
-    if (characterLimit_ > 0 && Length(out) > characterLimit_) out = out.substr(0, ByteOffset(out, characterLimit_));
     return out;
 }
 
@@ -104,6 +103,7 @@ void InputField::Change(std::string text, bool notify) {
         }
         text = cleaned;
     }
+    if (characterLimit_ > 0 && Length(text) > characterLimit_) text = text.substr(0, ByteOffset(text, characterLimit_));
     bool changed = text != text_;
     text_ = std::move(text);
     caret_ = std::min(caret_, Length(text_));
@@ -135,16 +135,11 @@ void InputField::OnTextInput(const std::string& utf8) {
     if (!focused_ || !IsInteractable()) return;
     std::string typed = Filter(utf8);
     if (typed.empty()) return;
-    if (characterLimit_ > 0) {
-        int room = characterLimit_ - Length(text_);
-        if (room <= 0) return;
-        if (Length(typed) > room) typed = typed.substr(0, ByteOffset(typed, room));
-    }
     std::string next = text_;
     next.insert(ByteOffset(next, caret_), typed);
     int caret = caret_ + Length(typed);
-    Change(next, true);
-    SetCaretPosition(caret);
+    Change(next, true); // cleans and cuts to the character limit
+    SetCaretPosition(std::min(caret, Length(text_)));
 }
 
 void InputField::OnEditKey(EditKey key) {

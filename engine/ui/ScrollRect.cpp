@@ -109,7 +109,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
     if (!content || !view) return;
     dragging_ = true;
     velocity_ = {};
-    pointerStart_ = event.LocalPosition(*view);
+    // From the press, so the content moves with the finger from where it went down.
+    pointerStart_ = event.LocalPressPosition(*view);
     contentStart_ = content->AnchoredPosition();
 }
 
