@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordTestFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "records/GameRecordAssets.h"
+#include "support/LogCapture.h"
+
+using engine::LogLevel;
+using testing_support::LogCapture;
+
+namespace {
+
+const std::vector<std::string> SAVE_FILES = {
+    "chapterRecord.dat",          "playerAcRecord.dat",        "characterGiftingRecord.dat",
+    "characterRelationshipRecord.dat", "dialogueDatabaseRecord.dat", "breedingOperationRecord.dat",
+};
+
+// A data folder, a set of record assets with the shipped authored content, and a scene
+// manager with two scenes: "First" puts a record store on the app root, which is then
+// kept across loads; "Second" holds a store of its own.
+struct PlayerPersistentDataTest : RecordTestFolder {
+    std::unique_ptr<GameRecordAssets> assets;
+    std::unique_ptr<engine::SceneManager> scenes;
+
+    void SetUp() override {
+        RecordTestFolder::SetUp();
+        assets = std::make_unique<GameRecordAssets>(ContentFolder());
+    }
+    void TearDown() override {
+        if (scenes) scenes->UnloadAll();
+        scenes.reset();
+        RecordTestFolder::TearDown();
+    }
+
+    PlayerPersistentData* StartGame() {
+        scenes = std::make_unique<engine::SceneManager>();
+        scenes->RegisterScene("First", [this](engine::Scene& scene) {
+            AddPlayerPersistentData(*scene.CreateGameObject("MainApp"), *assets);
+        });
+        scenes->RegisterScene("Second", [this](engine::Scene& scene) {
+            AddPlayerPersistentData(*scene.CreateGameObject("Store"), *assets);
+        });
+        engine::Scene* first = scenes->LoadScene("First");
+        // As the app root does once it is awake.
+        engine::GameObject::DontDestroyOnLoad(first->Find("MainApp"));
+        return StoreCount() > 0 ? Stores().front() : nullptr;
+    }
+    std::vector<PlayerPersistentData*> Stores() const {
+        std::vector<PlayerPersistentData*> found;
+        for (engine::Scene* scene : scenes->LoadedScenes()) {
+            for (auto* store : scene->FindObjectsOfType<PlayerPersistentData>()) found.push_back(store);
+        }
+        return found;
+    }
+    std::size_t StoreCount() const { return Stores().size(); }
+
+    std::vector<std::string> FilesInFolder() const { return engine::Files::List(folder); }
+    static std::string Authored(const std::string& saveFile) {
+        return engine::Files::ReadText(GameRecordAsset::AuthoredContentPath(ContentFolder(), saveFile)).value_or("<missing>");
+    }
+};
+
+TEST_F(PlayerPersistentDataTest, ANewGameLoadsTheAuthoredContentAndWritesOnlyWhenFocusIsLost) {
+    LogCapture log;
+    StartGame();
+    EXPECT_TRUE(PlayerPersistentData::isLoaded);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Game loaded."));
+    EXPECT_TRUE(FilesInFolder().empty());
+    EXPECT_TRUE(assets->chapterRecordAsset.ChapterRecord().isChapterUnlock(ChapterID(1, 1)));
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().StoryTicketAmount(), 5);
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().MotelLv(), 1);
+
+    scenes->SendApplicationFocus(true);
+    EXPECT_TRUE(FilesInFolder().empty());
+    scenes->SendApplicationFocus(false);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Game saved."));
+    std::vector<std::string> expected = SAVE_FILES;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesInFolder(), expected);
+    for (const auto& file : SAVE_FILES) EXPECT_EQ(Text(file), Authored(file)) << file;
+}
+
+TEST_F(PlayerPersistentDataTest, TheAuthoredContentIsExactlyANewGame) {
+    // Each record reset by hand writes what the content file holds.
+    GameRecordAssets reset(ContentFolder());
+    for (GameRecordAsset* asset : reset.All()) asset->Reset();
+    for (GameRecordAsset* asset : reset.All()) asset->Save();
+    for (const auto& file : SAVE_FILES) EXPECT_EQ(Text(file), Authored(file)) << file;
+}
+
+TEST_F(PlayerPersistentDataTest, MissingAuthoredContentStartsANewGameWithAnError) {
+    LogCapture log;
+    GameRecordAssets fallback(folder / "no-content-here");
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 6u);
+    EXPECT_TRUE(fallback.chapterRecordAsset.ChapterRecord().isChapterUnlock(ChapterID(1, 1)));
+    EXPECT_EQ(fallback.playerAccountRecordAsset.PlayerAccountRecord().StoryTicketAmount(), 5);
+}
+
+TEST_F(PlayerPersistentDataTest, ALaterStoreNeitherReloadsNorResetsAndBothSave) {
+    StartGame();
+    assets->playerAccountRecordAsset.PlayerAccountRecord().AddCoin(70);
+    Write("playerAcRecord.dat", R"({"coinAmount":1})"); // must not be read again
+    scenes->LoadScene("Second");
+    ASSERT_EQ(StoreCount(), 2u);
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().CoinAmount(), 70);
+
+    LogCapture log;
+    scenes->SendApplicationFocus(false);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), std::make_pair(LogLevel::Info, std::string("Game saved."))), 2);
+    EXPECT_NE(Text("playerAcRecord.dat").find(R"("coinAmount":70)"), std::string::npos);
+}
+
+TEST_F(PlayerPersistentDataTest, QuittingSavesAndTheNextRunContinues) {
+    StartGame();
+    assets->chapterRecordAsset.ChapterRecord().FinishChapter(ChapterID(1, 1));
+    assets->chapterRecordAsset.ChapterRecord().SetChapterAvailable(ChapterID(1, 2), true);
+    scenes->SendApplicationQuit();
+    scenes->UnloadAll();
+
+    PlayerPersistentData::isLoaded = false; // a new process
+    assets = std::make_unique<GameRecordAssets>(ContentFolder());
+    StartGame();
+    const ChapterRecord& chapters = assets->chapterRecordAsset.ChapterRecord();
+    EXPECT_TRUE(chapters.GetSavedChapter(ChapterID(1, 1))->IsFinish());
+    EXPECT_TRUE(chapters.GetSavedChapter(ChapterID(1, 2))->IsAvailable());
+}
+
+TEST_F(PlayerPersistentDataTest, AnUnknownKeyLoadsAndIsGoneAfterTheNextSave) {
+    Write("playerAcRecord.dat", R"({"coinAmount":12,"futureField":[1,2,3],"motelLv":3})");
+    PlayerPersistentData* store = StartGame();
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().CoinAmount(), 12);
+    store->SaveGameRecord();
+    EXPECT_EQ(Text("playerAcRecord.dat").find("futureField"), std::string::npos);
+    EXPECT_NE(Text("playerAcRecord.dat").find(R"("motelLv":3)"), std::string::npos);
+}
+
+TEST_F(PlayerPersistentDataTest, ResetRecordStartsANewGameAndDeletesTheFiles) {
+    PlayerPersistentData* store = StartGame();
+    assets->chapterRecordAsset.ChapterRecord().FinishChapter(ChapterID(3, 3));
+    assets->characterRelationshipRecordAsset.CharacterRelationshipRecord().AddCommonRelationship(5, 1, 1);
+    assets->playerAccountRecordAsset.PlayerAccountRecord().AddDiamond(3);
+    store->SaveGameRecord();
+    ASSERT_EQ(FilesInFolder().size(), 6u);
+
+    store->ResetRecord();
+    EXPECT_TRUE(FilesInFolder().empty());
+    EXPECT_EQ(assets->chapterRecordAsset.ChapterRecord().GetAllChapter().size(), 1u);
+    EXPECT_EQ(assets->characterRelationshipRecordAsset.CharacterRelationshipRecord().GetCommonRelationshipSum(5), -999);
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().DiamondAmount(), 0);
+    store->ResetRecord(); // deleting files that are gone does not fail
+
+    scenes->SendApplicationFocus(false);
+    for (const auto& file : SAVE_FILES) EXPECT_EQ(Text(file), Authored(file)) << file;
+}
+
+TEST_F(PlayerPersistentDataTest, SaveWithoutAFileNameUsesTheTypeName) {
+    ChapterRecord record;
+    record.Reset();
+    ASSERT_TRUE(PlayerPersistentData::Save(record, ""));
+    EXPECT_TRUE(engine::Files::Exists(File("ChapterRecord.dat")));
+    auto read = PlayerPersistentData::Load<ChapterRecord>("");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->SavedChapter().size(), 1u);
+    EXPECT_FALSE(PlayerPersistentData::Load<ChapterRecord>("missing.dat"));
+    EXPECT_TRUE(PlayerPersistentData::Clean("ChapterRecord.dat"));
+    EXPECT_FALSE(PlayerPersistentData::Clean("ChapterRecord.dat"));
+    EXPECT_FALSE(PlayerPersistentData::Clean(""));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+struct BadFile {
+    const char* what;
+    const char* text;
+};
+
+TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecordStartsFromItsContent) {
+    const BadFile cases[] = {
+        {"truncated", R"({"savedChapter":[{"chapterID":{"chapter":1,"sec)"},
+        {"not JSON", "this is not a save file"},
+        {"empty", ""},
+        {"a huge number", R"({"coinAmount":1e999,"motelLv":99999999999999999999999})"},
+        {"an integer out of range",
+         R"({"lastPlayedChapter":{"chapter":99999999999},"coinAmount":2147483648,"pendingOperationID":-2147483649,)"
+         R"("characterGiftingRecordModels":[{"giftingLv":4294967296}],"commonRelationshipModels":[{"characterID":-3000000000}],)"
+         R"("databaseData":12345678901234567890123})"},
+        {"wrong types", R"({"savedChapter":5,"coinAmount":"many","databaseData":7,"pendingOperationStartTime":false,"commonRelationshipModels":{},"giftingItemRecordModels":[1]})"},
+        {"valid JSON of the wrong shape", "[1,2,3]"},
+        {"null", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& file : SAVE_FILES) Write(file, c.text);
+        assets = std::make_unique<GameRecordAssets>(ContentFolder());
+        PlayerPersistentData::isLoaded = false;
+        LogCapture log;
+        PlayerPersistentData* store = StartGame();
+
+        std::vector<std::string> errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 6u);
+        for (const auto& file : SAVE_FILES) {
+            EXPECT_FALSE(engine::Files::Exists(File(file))) << file;
+            std::string prefix = File(file).string() + ".corrupt-";
+            auto named = std::find_if(errors.begin(), errors.end(), [&](const std::string& e) {
+                return e.find("The save file " + File(file).string() + " cannot be loaded") == 0 &&
+                       e.find("moved to " + prefix) != std::string::npos;
+            });
+            EXPECT_NE(named, errors.end()) << file;
+        }
+        EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().StoryTicketAmount(), 5);
+        EXPECT_TRUE(assets->chapterRecordAsset.ChapterRecord().isChapterUnlock(ChapterID(1, 1)));
+
+        // The next save writes fresh files beside the untouched copies.
+        store->SaveGameRecord();
+        std::size_t asideCopies = 0;
+        for (const auto& name : FilesInFolder()) {
+            if (name.find(".corrupt-") == std::string::npos) continue;
+            ++asideCopies;
+            EXPECT_EQ(engine::Files::ReadText(folder / name), std::string(c.text)) << name;
+        }
+        EXPECT_EQ(asideCopies, 6u);
+        for (const auto& file : SAVE_FILES) EXPECT_EQ(Text(file), Authored(file)) << file;
+
+        scenes->UnloadAll();
+        scenes.reset();
+        for (const auto& name : FilesInFolder()) std::filesystem::remove(folder / name);
+    }
+}
+
+TEST_F(PlayerPersistentDataTest, ASecondBadFileGetsItsOwnAsideName) {
+    StartGame();
+    Write("chapterRecord.dat", "bad one");
+    assets->chapterRecordAsset.Load();
+    Write("chapterRecord.dat", "bad two");
+    assets->chapterRecordAsset.Load();
+    std::vector<std::string> aside;
+    for (const auto& name : FilesInFolder()) {
+        if (name.find(".corrupt-") != std::string::npos) aside.push_back(engine::Files::ReadText(folder / name).value_or(""));
+    }
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ(aside, (std::vector<std::string> {"bad one", "bad two"}));
+}
+
+// Makes the data folder immutable (no file can be created, renamed or replaced in it)
+// while it lives; tests skip where the file system or the user cannot do that.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::filesystem::path& folder) {
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) != 0) return;
+        int immutable = flags_ | FS_IMMUTABLE_FL;
+        active_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &immutable) == 0;
+    }
+    ~ImmutableFolder() {
+        if (active_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Active() const { return active_; }
+
+private:
+    int fd_ = -1;
+    int flags_ = 0;
+    bool active_ = false;
+};
+
+TEST_F(PlayerPersistentDataTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
+    PlayerPersistentData* store = StartGame();
+    store->SaveGameRecord();
+    std::string before = Text("playerAcRecord.dat");
+    assets->playerAccountRecordAsset.PlayerAccountRecord().AddCoin(5);
+    {
+        ImmutableFolder locked(folder);
+        if (!locked.Active()) GTEST_SKIP() << "the data folder cannot be made immutable here";
+        LogCapture log;
+        store->SaveGameRecord();
+        EXPECT_EQ(log.Texts(LogLevel::Error).size(), 6u);
+    }
+    EXPECT_EQ(Text("playerAcRecord.dat"), before);
+    std::vector<std::string> expected = SAVE_FILES;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesInFolder(), expected); // no temporary files left behind
+}
+
+TEST_F(PlayerPersistentDataTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    Write("chapterRecord.dat", "{broken");
+    std::unique_ptr<ImmutableFolder> locked = std::make_unique<ImmutableFolder>(folder);
+    if (!locked->Active()) GTEST_SKIP() << "the data folder cannot be made immutable here";
+    LogCapture log;
+    PlayerPersistentData* store = StartGame();
+    locked.reset();
+    std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("cannot be moved aside; the record starts from its authored content") != std::string::npos;
+    }));
+    EXPECT_TRUE(assets->chapterRecordAsset.ChapterRecord().isChapterUnlock(ChapterID(1, 1)));
+
+    store->SaveGameRecord();
+    EXPECT_EQ(Text("chapterRecord.dat"), "{broken");
+    EXPECT_EQ(Text("playerAcRecord.dat"), Authored("playerAcRecord.dat"));
+
+    // Once a later load has moved it aside, saving works again.
+    assets->chapterRecordAsset.Load();
+    store->SaveGameRecord();
+    EXPECT_EQ(Text("chapterRecord.dat"), Authored("chapterRecord.dat"));
+}
+
+} // namespace
