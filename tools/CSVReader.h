@@ -45,7 +45,10 @@ public:
     // Takes the next line; fails with "Unexpected end of file in <path>" when none is left.
     virtual std::string GetNextSourceLine();
 
-    // Splits a row into its cells (see docs/story-database.md for the exact rule).
+    // Splits a row into its cells, each unwrapped: the values that successive matches of
+    //     (?:^|,)("(?:[^"]+|"")*"|[^,]*)
+    // give, by a hand-written scanner (linear, no backtracking). A row that starts with a
+    // comma gives an empty first cell and then splits as usual.
     static std::vector<std::string> GetValues(std::string_view line);
     // The text before the first comma, or the whole line.
     static std::string GetFirstField(std::string_view line);
