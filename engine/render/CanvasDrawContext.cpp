@@ -69,6 +69,16 @@ void CanvasDrawContext::DrawTextureScreen(const std::shared_ptr<Texture>& textur
     list_.Copy(copy, texture);
 }
 
+void CanvasDrawContext::DrawGeometry(const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices,
+                                     std::size_t count) const {
+    SDL_Texture* uploaded = nullptr;
+    if (texture) {
+        uploaded = backend_.Textures().Get(texture);
+        if (!uploaded) return;
+    }
+    list_.Geometry(uploaded, texture, vertices, count);
+}
+
 void CanvasDrawContext::FillRect(Rect canvasRect, Color color) const { FillRectScreen(ToScreen(canvasRect), color); }
 
 void CanvasDrawContext::FillRectScreen(Rect screenRect, Color color) const {

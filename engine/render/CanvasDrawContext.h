@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 #include <vector>
 
@@ -17,8 +19,10 @@ class Texture;
 // What a graphic needs to draw itself: the backend (for its textures), the mapping
 // from canvas reference units to screen pixels, the alpha inherited from the canvas
 // groups above, and the clip rectangle of the masks above. Draws are recorded into
-// the frame's DrawList and run after every pass has recorded. Rectangles given here
-// are in canvas units (origin bottom-left) unless the name says Screen.
+// the frame's DrawList and run after every pass has recorded, so a graphic draws
+// only through this context, never on the backend's renderer itself (such a draw
+// would land under the cameras' clears). Rectangles given here are in canvas units
+// (origin bottom-left) unless the name says Screen.
 class CanvasDrawContext {
 public:
     CanvasDrawContext(IRenderBackend& backend, CanvasScaler scaler, DrawList& list);
@@ -44,6 +48,10 @@ public:
     // The same, into a rectangle given in screen pixels (origin bottom-left).
     void DrawTextureScreen(const std::shared_ptr<Texture>& texture, Rect source, Rect screenRect, Color color,
                            float degrees = 0.0f, bool flipX = false, bool flipY = false) const;
+    // Triangles (three vertices each) with positions in screen pixels from the
+    // top-left, as SDL_RenderGeometry takes them, and their final colours (multiply
+    // Alpha() in yourself); textured when `texture` is given.
+    void DrawGeometry(const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices, std::size_t count) const;
     void FillRect(Rect canvasRect, Color color) const;
     void FillRectScreen(Rect screenRect, Color color) const;
 

@@ -22,12 +22,28 @@ bool DrawList::Command::operator==(const Command& o) const {
         return hasClip == o.hasClip && (!hasClip || Same(clip, o.clip));
     case Kind::Fill:
         return blend == o.blend && Same(color, o.color) && Same(target, o.target);
+    case Kind::Geometry:
+        return texture == o.texture && textureId == o.textureId && textureVersion == o.textureVersion &&
+               vertexCount == o.vertexCount; // the vertices themselves are compared by the list
     case Kind::Copy:
         return texture == o.texture && pixels == o.pixels && textureId == o.textureId && textureVersion == o.textureVersion &&
                blend == o.blend && flip == o.flip && Same(color, o.color) && Same(source, o.source) &&
                Same(target, o.target) && angle == o.angle && center.x == o.center.x && center.y == o.center.y;
     }
     return false;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    if (commands_ != other.commands_ || vertices_.size() != other.vertices_.size()) return false;
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+        const SDL_Vertex& a = vertices_[i];
+        const SDL_Vertex& b = other.vertices_[i];
+        if (a.position.x != b.position.x || a.position.y != b.position.y || a.tex_coord.x != b.tex_coord.x ||
+            a.tex_coord.y != b.tex_coord.y || !Same(a.color, b.color)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::uint8_t DrawList::Byte(float channel) {
@@ -62,6 +78,23 @@ void DrawList::Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend) {
 void DrawList::Copy(const Command& copy, std::shared_ptr<const Texture> texture) {
     commands_.push_back(copy);
     if (texture) alive_.push_back(std::move(texture));
+}
+
+void DrawList::Geometry(SDL_Texture* uploaded, std::shared_ptr<const Texture> texture, const SDL_Vertex* vertices,
+                        std::size_t count) {
+    if (count < 3 || !vertices) return;
+    Command command;
+    command.kind = Command::Kind::Geometry;
+    command.texture = uploaded;
+    if (texture) {
+        command.textureId = texture->Id();
+        command.textureVersion = texture->Version();
+        alive_.push_back(std::move(texture));
+    }
+    command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    command.vertexCount = static_cast<std::uint32_t>(count - count % 3);
+    vertices_.insert(vertices_.end(), vertices, vertices + command.vertexCount);
+    commands_.push_back(command);
 }
 
 namespace {
@@ -104,6 +137,9 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRectF(renderer, &c.target);
             break;
+        case Command::Kind::Geometry:
+            RunGeometry(renderer, c);
+            break;
         case Command::Kind::Copy:
             if (direct && DirectCopy(c)) {
                 SDL_RenderFlush(renderer);
@@ -131,6 +167,17 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void DrawList::RunGeometry(SDL_Renderer* renderer, const Command& c) const {
+    if (c.texture) {
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount), nullptr,
+                       0);
 }
 
 } // namespace engine

@@ -25,7 +25,7 @@ class Texture;
 class DrawList {
 public:
     struct Command {
-        enum class Kind : std::uint8_t { Clip, Fill, Copy };
+        enum class Kind : std::uint8_t { Clip, Fill, Copy, Geometry };
 
         Kind kind = Kind::Fill;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -44,6 +44,9 @@ public:
         // Clockwise degrees about `center` (relative to the target's corner).
         double angle = 0.0;
         SDL_FPoint center{};
+        // Geometry: a run of the list's vertices (triangles), textured or not.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
 
         bool operator==(const Command& other) const;
     };
@@ -51,12 +54,18 @@ public:
     void Clear() {
         commands_.clear();
         alive_.clear();
+        vertices_.clear();
     }
     // Limits the following commands to a rectangle; nullopt draws on the whole output.
     void SetClip(std::optional<SDL_Rect> clip);
     void Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Records a copy; the list keeps `texture` alive until it is cleared.
     void Copy(const Command& copy, std::shared_ptr<const Texture> texture);
+
+    // Records triangles (three vertices each, positions in pixels from the top-left),
+    // textured when `texture` is given; the vertices carry their final colours.
+    void Geometry(SDL_Texture* uploaded, std::shared_ptr<const Texture> texture, const SDL_Vertex* vertices,
+                  std::size_t count);
 
     // Runs the commands on `renderer`, leaving it unclipped and blending. On a software
     // renderer turned copies sample the nearest pixel (smooth rotation there is slow).
@@ -66,14 +75,17 @@ public:
 
     const std::vector<Command>& Commands() const { return commands_; }
     std::size_t Size() const { return commands_.size(); }
-    bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
+    bool operator==(const DrawList& other) const;
 
     static std::uint8_t Byte(float channel);
     static SDL_Color ToSdl(Color color);
 
 private:
+    void RunGeometry(SDL_Renderer* renderer, const Command& c) const;
+
     std::vector<Command> commands_;
     std::vector<std::shared_ptr<const Texture>> alive_;
+    std::vector<SDL_Vertex> vertices_;
 };
 
 } // namespace engine

@@ -27,6 +27,23 @@ public:
     Rect clip;
 };
 
+// Two triangles over its rectangle, the lower-left one red, the upper-right one green.
+class TwoTriangles : public Graphic {
+public:
+    void Draw(CanvasDrawContext& context) override {
+        Rect r = context.ToScreen(rectTransform()->CanvasRect());
+        float h = context.ScreenSize().y;
+        SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+        SDL_Vertex v[6] = {{{r.x, h - r.y}, red, {}},
+                           {{r.x + r.width, h - r.y}, red, {}},
+                           {{r.x, h - r.y - r.height}, red, {}},
+                           {{r.x + r.width, h - r.y}, green, {}},
+                           {{r.x + r.width, h - r.y - r.height}, green, {}},
+                           {{r.x, h - r.y - r.height}, green, {}}};
+        context.DrawGeometry(nullptr, v, 6);
+    }
+};
+
 TEST(CanvasScalerMaths, FitsTheReferenceInsideAnyScreenWithBars) {
     struct Case {
         Vector2 screen;
@@ -156,6 +173,21 @@ TEST_F(CanvasRendering, ClipSourcesLimitTheirSubtree) {
     clip->clip = {0, 0, 0, 0};
     Render();
     EXPECT_PIXEL(200, 100, GREY);
+}
+
+TEST_F(CanvasRendering, GeometryIsRecordedWithTheRestOfTheFrame) {
+    AddCamera("Camera");
+    Canvas* canvas = AddCanvas("Canvas");
+    TwoTriangles* triangles = AddBox<TwoTriangles>(canvas->transform(), "Triangles", {0, 0}, {1920, 1080});
+    Render();
+    EXPECT_PIXEL(20, 20, RED);
+    EXPECT_PIXEL(360, 200, GREEN);
+    Render();
+    EXPECT_TRUE(RenderSystem::LastFrame().skipped);
+    static_cast<RectTransform*>(triangles->transform())->SetAnchoredPosition({960, 0});
+    Render();
+    EXPECT_FALSE(RenderSystem::LastFrame().skipped);
+    EXPECT_PIXEL(20, 20, GREY);
 }
 
 TEST_F(CanvasRendering, InactiveObjectsAndDisabledGraphicsDrawNothing) {
