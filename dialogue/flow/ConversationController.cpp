@@ -16,6 +16,14 @@ void ConversationController::Run(std::function<void()> action) {
         queued_.push_back(std::move(action));
         return;
     }
+    // Should a handler throw, the controller still takes calls afterwards.
+    struct Idle {
+        ConversationController* self;
+        ~Idle() {
+            self->busy_ = false;
+            self->queued_.clear();
+        }
+    } idle{this};
     busy_ = true;
     action();
     while (!queued_.empty()) {
@@ -23,7 +31,6 @@ void ConversationController::Run(std::function<void()> action) {
         queued_.pop_front();
         next();
     }
-    busy_ = false;
 }
 
 void ConversationController::Start() {

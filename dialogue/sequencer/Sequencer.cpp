@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "dialogue/lua/LuaValue.h"
 #include "dialogue/sequencer/DialogueDebug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Start times are compared with this slack so that steps such as 10 x 0.1 s reach 1 s.
 constexpr double TIME_EPSILON = 1e-5;
+constexpr std::string_view END_TAG = "{{end}}";
 
 std::string OriginSuffix(const SequenceContext& context) {
     return context.origin.empty() ? std::string() : " (" + context.origin + ")";
@@ -137,6 +139,14 @@ void Sequencer::StartCommand(Run& run, const SequenceCommandCall& call) {
     }
     command->word_ = call.word;
     command->parameters_ = call.parameters;
+    // A parameter may name the line's end time too, as in Delay({{end}}).
+    for (std::string& parameter : command->parameters_) {
+        for (std::size_t at = parameter.find(END_TAG); at != std::string::npos; at = parameter.find(END_TAG, at)) {
+            std::string seconds = LuaValue::NumberText(run.context.endSeconds);
+            parameter.replace(at, END_TAG.size(), seconds);
+            at += seconds.size();
+        }
+    }
     command->speaker_ = run.context.speaker;
     command->listener_ = run.context.listener;
     command->speakerLife_ = run.context.speakerLife;

@@ -44,6 +44,8 @@ struct SequenceContext {
 // Update call in the next one. A sequence ends when every command has started and
 // finished.
 //
+// "{{end}}" inside a parameter is replaced by the end time in seconds ("Delay({{end}})").
+//
 // Stopping a sequence (its line ended) runs its `required` commands that have not
 // started yet at once, then tells every command still running that it was stopped
 // (OnStopped). An unknown word logs a warning when its time comes and is skipped.

@@ -249,3 +249,10 @@ TEST_F(ControllerWorld, TheControllerStepsSequencesWithTheFrames) {
     Frames(2, 0.1f);
     EXPECT_FALSE(system.IsConversationActive());
 }
+
+TEST_F(LineTiming, EndTagInsideParametersIsTheEndTime) {
+    system.GetSettings().subtitleTiming = {.charactersPerSecond = 10.0f, .minimumSeconds = 0.0f};
+    OneLine(std::string(25, 'x'), "Rec({{end}});Delay({{end}});Continue()@{{end}}");
+    system.StartConversation("C");
+    EXPECT_EQ(recorded, (std::vector<std::string>{"2.5"}));
+}

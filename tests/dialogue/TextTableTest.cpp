@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/text/LocalizeUI.h"
 #include "dialogue/text/Localization.h"
+#include "engine/core/CoreTestWorld.h"
 #include "dialogue/text/SystemLanguage.h"
 #include "dialogue/text/TextTable.h"
 
@@ -79,4 +81,24 @@ TEST(SystemLanguages, CodesConvertBothWays) {
     for (const auto& [locale, expected] : locales) {
         EXPECT_EQ(SystemLanguages::FromLocaleName(locale), expected) << locale;
     }
+}
+
+namespace {
+struct LabelWorld : CoreTestWorld {};
+} // namespace
+
+TEST_F(LabelWorld, LocalisedLabelsRefreshWhenTheLanguageChanges) {
+    TextTable table;
+    table.SetFieldText("GREETING", "Default", "Hello");
+    table.SetFieldText("GREETING", "zh-TW", "你好");
+    auto* label = scene->CreateGameObject("Label")->AddComponent<LocalizeUI>();
+    label->textTable = &table;
+    label->fieldName = "GREETING";
+    label->UpdateText();
+    EXPECT_EQ(label->CurrentText(), "Hello");
+    Localization::SetLanguage("zh-TW");
+    EXPECT_EQ(label->CurrentText(), "你好");
+    label->gameObject()->SetActive(false);
+    Localization::SetLanguage("");
+    EXPECT_EQ(label->CurrentText(), "你好") << "a disabled label does not listen";
 }
