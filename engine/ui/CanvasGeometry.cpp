@@ -7,12 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasDrawContext.h"
-#include "engine/render/IRenderBackend.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlDraw.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -96,25 +94,16 @@ void CanvasGeometry::Draw(CanvasDrawContext& context, const RectTransform& rect,
                           const std::shared_ptr<Texture>& texture, Color color) const {
     float alpha = color.a * context.Alpha();
     if (vertices_.empty() || alpha <= 0.0f) return;
-    SDL_Texture* uploaded = nullptr;
-    if (texture) {
-        uploaded = context.Backend().Textures().Get(texture);
-        if (!uploaded) return;
-        SdlDraw::Tint(uploaded, Color::White());
-    }
     Color c = color.WithAlpha(alpha);
     SDL_Color sdlColor{SdlDraw::Byte(c.r), SdlDraw::Byte(c.g), SdlDraw::Byte(c.b), SdlDraw::Byte(c.a)};
     float screenHeight = context.ScreenSize().y;
     std::vector<SDL_Vertex> out;
     out.reserve(vertices_.size());
     for (const Vertex& v : vertices_) {
-        Vector2 canvasPoint = LocalToCanvas(rect, v.local);
-        Rect p = context.ToScreen({canvasPoint.x, canvasPoint.y, 0.0f, 0.0f});
+        Vector2 p = context.ToScreen(LocalToCanvas(rect, v.local));
         out.push_back({{p.x, screenHeight - p.y}, sdlColor, {v.uv.x, v.uv.y}});
     }
-    SDL_Renderer* renderer = context.Backend().Renderer();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, uploaded, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    context.DrawGeometry(texture, out.data(), out.size());
 }
 
 } // namespace engine
