@@ -316,3 +316,31 @@ TEST_F(PlayerPersistentDataTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritte
 }
 
 } // namespace
+
+#include "FarIntoGame.h"
+
+namespace {
+
+TEST_F(PlayerPersistentDataTest, EveryRecordSurvivesASaveAndALoadUnchanged) {
+    FillFarIntoGame(*assets);
+    std::vector<std::string> first;
+    for (GameRecordAsset* asset : assets->All()) asset->Save();
+    for (const auto& file : SAVE_FILES) first.push_back(Text(file));
+
+    // The next run: authored content, then the files.
+    GameRecordAssets nextRun(ContentFolder());
+    std::string applied;
+    nextRun.dialogueDatabaseRecordAsset.SetDialogueRuntime({[&] { return applied; }, [&](const std::string& text) { applied = text; }});
+    for (GameRecordAsset* asset : nextRun.All()) asset->Load();
+    EXPECT_EQ(applied, FarIntoGameDialogueState());
+    EXPECT_EQ(nextRun.chapterRecordAsset.ChapterRecord().GetAllChapter().size(), 200u);
+    EXPECT_EQ(nextRun.characterRelationshipRecordAsset.CharacterRelationshipRecord().GetCommonRelationshipSum(5),
+              assets->characterRelationshipRecordAsset.CharacterRelationshipRecord().GetCommonRelationshipSum(5));
+    EXPECT_TRUE(nextRun.chapterRecordAsset.ChapterRecord().GetCG("CG_4")->IsAvailable());
+
+    for (const auto& file : SAVE_FILES) std::filesystem::remove(File(file));
+    for (GameRecordAsset* asset : nextRun.All()) asset->Save();
+    for (std::size_t i = 0; i < SAVE_FILES.size(); ++i) EXPECT_EQ(Text(SAVE_FILES[i]), first[i]) << SAVE_FILES[i];
+}
+
+} // namespace
