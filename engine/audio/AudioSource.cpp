@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,8 +14,7 @@ namespace engine {
 AudioSource::~AudioSource() { StopAllVoices(); }
 
 void AudioSource::SetVolume(float volume) {
-    float clamped = std::clamp(volume, 0.0f, 1.0f);
-    if (!(clamped == clamped)) clamped = 0.0f; // NaN
+    float clamped = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     if (clamped == volume_) return;
     volume_ = clamped;
     if (AudioSystem* audio = AudioSystem::Instance()) audio->RefreshGains(*this);
