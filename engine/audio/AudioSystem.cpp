@@ -96,6 +96,15 @@ int AudioSystem::FreeChannel() {
     for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
         if (!voices_[channel].busy) return static_cast<int>(channel);
     }
+    // Voices that ended since the last Update give their channels back before more are made.
+    int reclaimed = -1;
+    for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
+        if (!backend_->IsPlaying(static_cast<int>(channel))) {
+            Release(static_cast<int>(channel));
+            if (reclaimed < 0) reclaimed = static_cast<int>(channel);
+        }
+    }
+    if (reclaimed >= 0) return reclaimed;
     int count = static_cast<int>(voices_.size());
     if (count >= MAX_CHANNELS) return -1;
     int grown = backend_->AllocateChannels(std::min(MAX_CHANNELS, count * 2));

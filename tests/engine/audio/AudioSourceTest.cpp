@@ -35,6 +35,16 @@ TEST_F(AudioSourceTest, MoreVoicesThanChannelsAllocateMoreChannels) {
     EXPECT_GE(heard->ChannelCount(), voices);
 }
 
+TEST_F(AudioSourceTest, EndedVoicesAreReclaimedBeforeMoreChannelsAreMade) {
+    engine::AudioSource* effects = AddSource("SFX");
+    engine::AudioClipPtr click = Clip("Click", 0.1f);
+    for (int i = 0; i < engine::AudioSystem::INITIAL_CHANNELS; ++i) effects->PlayOneShot(click.get());
+    heard->Update(0.2f); // they end on the device before the audio system's next update
+    effects->PlayOneShot(click.get());
+    EXPECT_EQ(heard->ChannelCount(), engine::AudioSystem::INITIAL_CHANNELS);
+    EXPECT_EQ(audio->BusyChannelCount(), 1);
+}
+
 TEST_F(AudioSourceTest, PlayRestartsTheMainVoiceOnItsChannelAndStopLeavesOneShotsPlaying) {
     engine::AudioSource* source = AddSource("Music");
     source->SetClip(Clip("Theme"));

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,4 +74,35 @@ TEST_F(ShippedSoundsTest, TheGamePlaysShippedMusicAndEffectsByName) {
     EXPECT_FLOAT_EQ(controller->CurrentMusicSource()->Volume(), 1.0f);
     scenes.UnloadAll();
     engine::Time::Reset();
+}
+
+namespace {
+
+// The 16-bit mono samples of a WAV file written by soundgen.
+std::vector<int> ReadSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int> samples;
+    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+        samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                    (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    }
+    return samples;
+}
+
+} // namespace
+
+TEST_F(ShippedSoundsTest, MusicLoopsJoinWithoutASeamAndNothingClips) {
+    auto music = engine::Assets::LoadLabelNow<engine::AudioClip>("BGM");
+    for (const engine::AudioClip* clip : music.Assets()) {
+        std::vector<int> samples = ReadSamples(clip->File());
+        ASSERT_GT(samples.size(), 1000u) << clip->Name();
+        int largestStep = 0, loudest = 0;
+        for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(samples[i + 1] - samples[i]));
+            loudest = std::max(loudest, std::abs(samples[i]));
+        }
+        EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep) << clip->Name() << " clicks at its loop point";
+        EXPECT_LT(loudest, 32000) << clip->Name();
+    }
 }
