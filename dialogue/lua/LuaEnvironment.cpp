@@ -31,24 +31,41 @@ std::string_view KeyText(lua_State* state, int index) {
 
 // The C++ halves of the table writes: they build C++ objects, so they run to completion
 // (catching everything) before the caller may raise a Lua error.
-bool StoreVariable(VariableStore& store, std::string_view name, lua_State* state, int index) noexcept {
+enum class Write { Done, NoActor, TooLarge, Failed };
+
+Write StoreVariable(VariableStore& store, std::string_view name, lua_State* state, int index) noexcept {
     try {
-        store.SetVariable(name, LuaStack::Read(state, index));
-        return true;
+        LuaValue value = LuaStack::Read(state, index);
+        if (store.WouldExceedLimit(name, {}, value)) return Write::TooLarge;
+        store.SetVariable(name, std::move(value));
+        return Write::Done;
     } catch (...) {
-        return false;
+        return Write::Failed;
     }
 }
 
-enum class FieldWrite { Done, NoActor, Failed };
-
-FieldWrite StoreActorField(VariableStore& store, std::string_view actor, std::string_view title, lua_State* state,
-                           int index) noexcept {
+Write StoreActorField(VariableStore& store, std::string_view actor, std::string_view title, lua_State* state,
+                      int index) noexcept {
     try {
-        return store.SetActorField(actor, title, LuaStack::Read(state, index)) ? FieldWrite::Done : FieldWrite::NoActor;
+        LuaValue value = LuaStack::Read(state, index);
+        if (store.WouldExceedLimit(actor, title, value)) return Write::TooLarge;
+        return store.SetActorField(actor, title, std::move(value)) ? Write::Done : Write::NoActor;
     } catch (...) {
-        return FieldWrite::Failed;
+        return Write::Failed;
     }
+}
+
+int RaiseWriteError(lua_State* state, Write result, std::string_view actor) {
+    switch (result) {
+    case Write::Done: return 0;
+    // The name points into a Lua string, so it ends with a zero byte.
+    case Write::NoActor: return luaL_error(state, "there is no actor named '%s'", actor.empty() ? "" : actor.data());
+    case Write::TooLarge:
+        return luaL_error(state, "the story's variables and actor fields may hold at most %d bytes of text",
+                          static_cast<int>(VariableStore::MAX_SCRIPT_BYTES));
+    case Write::Failed: return luaL_error(state, "not enough memory");
+    }
+    return 0;
 }
 
 int VariableIndex(lua_State* state) {
@@ -73,10 +90,7 @@ int VariableNewIndex(lua_State* state) {
         return luaL_error(state, "Variable[\"%s\"] can hold only nil, booleans, numbers and texts, not a %s",
                           lua_tostring(state, 2), luaL_typename(state, 3));
     }
-    if (!StoreVariable(environment->Variables(), KeyText(state, 2), state, 3)) {
-        return luaL_error(state, "not enough memory");
-    }
-    return 0;
+    return RaiseWriteError(state, StoreVariable(environment->Variables(), KeyText(state, 2), state, 3), {});
 }
 
 // __pairs of Variable: iterates over a snapshot table of the current values.
@@ -152,12 +166,7 @@ int ActorFieldNewIndex(lua_State* state) {
         return luaL_error(state, "actor fields can hold only nil, booleans, numbers and texts, not a %s",
                           luaL_typename(state, 3));
     }
-    switch (StoreActorField(environment->Variables(), actor, KeyText(state, 2), state, 3)) {
-    case FieldWrite::Done: return 0;
-    case FieldWrite::NoActor: return luaL_error(state, "there is no actor named '%s'", actor.data());
-    case FieldWrite::Failed: return luaL_error(state, "not enough memory");
-    }
-    return 0;
+    return RaiseWriteError(state, StoreActorField(environment->Variables(), actor, KeyText(state, 2), state, 3), actor);
 }
 
 int ActorFieldPairs(lua_State* state) {

@@ -24,6 +24,7 @@ void VariableStore::Clear() {
     actors_.clear();
     actorIndex_.clear();
     actorIdIndex_.clear();
+    bytes_ = 0;
     ++revision_;
 }
 
@@ -41,6 +42,7 @@ void VariableStore::LoadFromDatabase(const DialogueDatabase& database) {
         for (const Field& field : actor.fields) {
             if (record.Find(field.title) != nullptr) continue;
             record.fields.push_back({field.title, LuaValue::FromField(field.value, field.type), false});
+            bytes_ += field.title.size() + record.fields.back().value.Text().size();
         }
         std::size_t index = actors_.size();
         actorIndex_.emplace(record.name, index);
@@ -62,9 +64,12 @@ LuaValue VariableStore::GetVariable(std::string_view name) const {
 
 void VariableStore::SetVariable(std::string_view name, LuaValue value) {
     auto found = variableIndex_.find(name);
+    bytes_ += value.Text().size();
     if (found != variableIndex_.end()) {
+        bytes_ -= variables_[found->second].second.Text().size();
         variables_[found->second].second = std::move(value);
     } else {
+        bytes_ += name.size();
         variableIndex_.emplace(std::string(name), variables_.size());
         variables_.emplace_back(std::string(name), std::move(value));
     }
@@ -96,14 +101,22 @@ const LuaValue* VariableStore::FindActorField(std::string_view actorName, std::s
 bool VariableStore::SetActorField(std::string_view actorName, std::string_view title, LuaValue value) {
     ActorRecord* actor = FindActorForWrite(actorName);
     if (actor == nullptr) return false;
+    bytes_ += value.Text().size();
     if (ActorField* field = actor->Find(title)) {
+        bytes_ -= field->value.Text().size();
         field->value = std::move(value);
         field->changed = true;
     } else {
+        bytes_ += title.size();
         actor->fields.push_back({std::string(title), std::move(value), true});
     }
     ++revision_;
     return true;
+}
+
+bool VariableStore::WouldExceedLimit(std::string_view name, std::string_view title, const LuaValue& value) const {
+    std::size_t added = name.size() + title.size() + value.Text().size();
+    return bytes_ + added > MAX_SCRIPT_BYTES;
 }
 
 std::string VariableStore::ActorDisplayName(int actorID, std::string_view languageCode) const {

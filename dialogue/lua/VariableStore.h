@@ -64,6 +64,14 @@ public:
     // "Name". Empty text for an unknown actor.
     std::string ActorDisplayName(int actorID, std::string_view languageCode) const;
 
+    // Bytes of text the store holds (names, titles and text values), and the most that
+    // scripts may make it hold: the Lua state's own memory bound does not cover copies
+    // kept here, so the Lua tables refuse a write that would pass this.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 16u * 1024u * 1024u;
+    std::size_t TextBytes() const { return bytes_; }
+    // Whether setting this value would take the store past MAX_SCRIPT_BYTES.
+    bool WouldExceedLimit(std::string_view name, std::string_view title, const LuaValue& value) const;
+
     // Counts every change, so that callers can tell cheaply whether anything changed.
     std::uint64_t Revision() const { return revision_; }
 
@@ -82,6 +90,7 @@ private:
     Index actorIndex_;
     std::unordered_map<int, std::size_t> actorIdIndex_;
     std::uint64_t revision_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 } // namespace dialogue

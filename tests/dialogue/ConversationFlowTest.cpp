@@ -324,3 +324,14 @@ TEST_F(Flow, ALoneResponseWithNothingToShowIsTakenAtOnce) {
     story.Link(2, 0, 1);
     EXPECT_EQ(Play("One"), "1. Mia: in one\n2. Mia: in two\n-- end\n");
 }
+
+TEST_F(Flow, ARunawayScriptIsStoppedAndTheFlowGoesOn) {
+    story.AddConversation(1, "Loop");
+    story.Entry(1, 1, 2, "still here").script = "while true do end";
+    story.Link(1, 0, 1);
+    EXPECT_EQ(Play("Loop"), "1. Mia: still here\n-- end\n");
+    std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("conversation 1, entry 1"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("instructions"), std::string::npos) << errors[0];
+}

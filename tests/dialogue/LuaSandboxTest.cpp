@@ -54,6 +54,7 @@ TEST_F(Sandbox, RefusesEscapesAndBombs) {
         {"string.rep beyond any size", "local s = string.rep('x', 1 << 62)", "too large"},
         {"doubling bomb", "local s = 'x' for i = 1, 64 do s = s .. s end", "not enough memory"},
         {"table bomb", "local t = {} for i = 1, 1e9 do t[i] = i end", ""},
+        {"variable store bomb", "for i = 1, 1e6 do Variable['v' .. i] = string.rep('x', 100000) end", "at most"},
         {"backtracking pattern bomb", "string.find(string.rep('a', 5000), '.-.-.-.-b')", "too complex"},
     };
     for (const Escape& escape : escapes) {
