@@ -1,0 +1,93 @@
+// Saving and loading all six records for a player far into the game: 200 chapter
+// entries, 40 CGs, 6 characters with 50 conversations in both relationship kinds,
+// 30 item kinds. A save blocks the frame in which the app loses focus.
+// bench-deps: game_records
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
+#include "records/GameRecordAssets.h"
+#include "records/PlayerPersistentData.h"
+#include "tests/game/records/FarIntoGame.h"
+
+namespace {
+
+// A data folder of its own and a filled set of record assets, made once.
+struct SaveWorld {
+    std::filesystem::path folder;
+    GameRecordAssets assets {GameRecordAsset::ContentFolder()};
+    std::unique_ptr<PlayerPersistentData> store;
+
+    SaveWorld() {
+        engine::Log::SetStderrEnabled(false);
+        const char* base = std::getenv("BENCH_DATA_DIR");
+        folder = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+                 ("bench-records-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::SetPath(folder);
+        FillFarIntoGame(assets);
+        store = std::make_unique<PlayerPersistentData>(assets.All());
+        store->SaveGameRecord();
+    }
+    ~SaveWorld() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    static SaveWorld& Get() {
+        static SaveWorld world;
+        return world;
+    }
+};
+
+// What the frame pays on focus loss: serialise and write all six files (temporary file,
+// flush to disk, rename).
+void BM_SaveAllRecords(benchmark::State& state) {
+    SaveWorld& world = SaveWorld::Get();
+    for (auto _ : state) world.store->SaveGameRecord();
+}
+BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
+
+// The part of a save that is ours: the six JSON texts, without the disk.
+void BM_SerialiseAllRecords(benchmark::State& state) {
+    SaveWorld& world = SaveWorld::Get();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        bytes += engine::Json::Write(world.assets.chapterRecordAsset.ChapterRecord()).size();
+        bytes += engine::Json::Write(world.assets.playerAccountRecordAsset.PlayerAccountRecord()).size();
+        bytes += engine::Json::Write(world.assets.characterGiftingRecordAsset.CharacterGiftingRecord()).size();
+        bytes += engine::Json::Write(world.assets.characterRelationshipRecordAsset.CharacterRelationshipRecord()).size();
+        bytes += engine::Json::Write(world.assets.dialogueDatabaseRecordAsset.DialogueDatabaseRecord()).size();
+        bytes += engine::Json::Write(world.assets.breedingOperationRecordAsset.BreedingOperationRecord()).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SerialiseAllRecords)->Unit(benchmark::kMillisecond);
+
+// Loading at start: fresh assets with their authored content, then all six files read,
+// parsed and merged.
+void BM_LoadAllRecords(benchmark::State& state) {
+    SaveWorld::Get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<GameRecordAssets>(GameRecordAsset::ContentFolder());
+        PlayerPersistentData store(fresh->All());
+        state.ResumeTiming();
+        store.LoadGameRecord();
+        benchmark::DoNotOptimize(fresh->chapterRecordAsset.ChapterRecord().GetAllChapter().size());
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadAllRecords)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
