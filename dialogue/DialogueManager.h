@@ -19,6 +19,7 @@ public:
     static void StopConversation() { Instance().StopConversation(); }
     static bool IsConversationActive() { return Instance().IsConversationActive(); }
     static const ConversationState* CurrentConversationState() { return Instance().CurrentConversationState(); }
+    static std::string GetLocalizedText(std::string_view key) { return Instance().GetLocalizedText(key); }
     static LuaEnvironment& Lua() { return Instance().Lua(); }
     static std::string GetSaveData() { return Instance().GetSaveData(); }
     static bool ApplySaveData(std::string_view text, bool keepAllDatabases = true) {

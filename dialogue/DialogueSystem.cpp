@@ -4,6 +4,7 @@
 #include "dialogue/save/SavedState.h"
 #include "dialogue/sequencer/DialogueDebug.h"
 #include "dialogue/text/Localization.h"
+#include "dialogue/text/TextTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,10 @@ void DialogueSystem::LoadDatabase(DialogueDatabase database) {
 void DialogueSystem::ResetToAuthoredState() {
     statuses_.Clear();
     lua_->LoadDatabase(database_);
+}
+
+std::string DialogueSystem::GetLocalizedText(std::string_view key) const {
+    return textTable_ ? textTable_->GetFieldText(key) : std::string(key);
 }
 
 void DialogueSystem::RegisterActorObject(int actorID, engine::GameObject* object) {

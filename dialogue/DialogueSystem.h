@@ -24,6 +24,7 @@ class GameObject;
 namespace dialogue {
 
 class ConversationController;
+class TextTable;
 
 // The dialogue runtime of one game: the loaded database, the Lua environment with the
 // story's variables, the sequencer, which entries were seen, the objects bound to actors,
@@ -69,6 +70,12 @@ public:
     // then wait for Continue from code).
     void SetDialogueUI(IDialogueUI* ui) { ui_ = ui; }
     IDialogueUI* DialogueUI() const { return ui_; }
+
+    // The runtime's own text table (not owned) and a lookup in it in the current
+    // language; without a table, or for a missing key, the key itself.
+    void SetTextTable(const TextTable* table) { textTable_ = table; }
+    const TextTable* GetTextTable() const { return textTable_; }
+    std::string GetLocalizedText(std::string_view key) const;
 
     // The scene object that stands for an actor in sequencer commands (the speaker
     // object). Null unbinds. The binding ends by itself when the object is destroyed.
@@ -137,6 +144,7 @@ private:
     std::unique_ptr<Sequencer> sequencer_;
     EntryStatusStore statuses_;
     IDialogueUI* ui_ = nullptr;
+    const TextTable* textTable_ = nullptr;
     std::map<int, engine::WeakRef<engine::GameObject>> actorObjects_;
     engine::WeakRef<engine::GameObject> conversationActor_;
     engine::WeakRef<engine::GameObject> conversationConversant_;

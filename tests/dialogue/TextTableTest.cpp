@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/DialogueSystem.h"
 #include "dialogue/text/LocalizeUI.h"
 #include "dialogue/text/Localization.h"
 #include "engine/core/CoreTestWorld.h"
@@ -101,4 +102,13 @@ TEST_F(LabelWorld, LocalisedLabelsRefreshWhenTheLanguageChanges) {
     label->gameObject()->SetActive(false);
     Localization::SetLanguage("");
     EXPECT_EQ(label->CurrentText(), "你好") << "a disabled label does not listen";
+}
+
+TEST_F(TextTables, TheRuntimesOwnTableAnswersGetLocalizedText) {
+    DialogueSystem system;
+    EXPECT_EQ(system.GetLocalizedText("GREETING"), "GREETING");
+    system.SetTextTable(&table);
+    Localization::SetLanguage("zh-TW");
+    EXPECT_EQ(system.GetLocalizedText("GREETING"), "你好");
+    EXPECT_EQ(system.GetLocalizedText("NOPE"), "NOPE");
 }
