@@ -314,6 +314,7 @@ void Animator::BeginTransition(int index) {
         if (controller_->Parameters()[parameter].type == AnimatorParameterType::Trigger) values_[parameter].b = false;
     }
     if (transition.duration <= 0.0f) {
+        CollectSamples(current_, leaving_);
         transition_ = -1;
         next_ = {};
         Enter(current_, transition.to, transition.offset);
@@ -345,6 +346,7 @@ void Animator::Step(float seconds) {
     bool wasLive = IsActiveAndEnabled();
     double playTime = std::isfinite(seconds) && seconds > 0.0f ? static_cast<double>(seconds) * speed_ : 0.0;
     std::vector<ReachedCue> cues;
+    leaving_.clear();
     RunStep(playTime, cues);
     ApplyValues();
     std::stable_sort(cues.begin(), cues.end(), [](const ReachedCue& a, const ReachedCue& b) { return a.order < b.order; });
@@ -406,6 +408,7 @@ void Animator::RunStep(double remaining, std::vector<ReachedCue>& cues) {
         remaining -= advance;
 
         if (finishesTransition) {
+            CollectSamples(current_, leaving_);
             current_ = next_;
             next_ = {};
             transition_ = -1;
@@ -459,6 +462,12 @@ void Animator::CollectSamples(const Playback& playback, std::vector<Sample>& out
 }
 
 void Animator::ApplyValues() {
+    // States left during the step first write their values at the moment they were left
+    // (an entry passed in one big step still lands on its last pose).
+    std::vector<Sample> leaving = std::move(leaving_);
+    leaving_.clear();
+    for (const Sample& sample : leaving) Write(sample);
+
     std::vector<Sample> samples;
     CollectSamples(current_, samples);
     if (transition_ >= 0) {

@@ -22,7 +22,8 @@ struct AnimatorProperty;
 // transition blends them), moved by parameters (triggers, bools, floats, ints) that
 // game code sets, by exit times and by Play. Each frame it advances the state by the
 // frame time (scaled or unscaled), takes every transition that became due on the
-// way, writes the clip's values to the objects the tracks name and then calls the
+// way, writes the clip's values to the objects the tracks name (a state left during
+// the step first writes its values at the moment it was left) and then calls the
 // receivers of the cues passed (in time order, each at most once per frame and loop).
 // docs/animator.md has the data format and the rules.
 //
@@ -177,6 +178,7 @@ private:
     bool keepStateOnDisable_ = false;
     bool stepping_ = false;
     std::map<std::string, CueReceiver> receivers_;
+    std::vector<Sample> leaving_; // values of the states left during the current step
     mutable std::set<std::string> warned_;
 };
 

@@ -55,11 +55,12 @@ float NonNegative(const JsonValue& json, const std::string& where) {
 
 int Integer(const JsonValue& json, const std::string& where) {
     if (!json.is_number_integer()) Fail(where, "expected a whole number");
-    auto value = json.get<long long>();
-    if (json.is_number_unsigned() || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        Fail(where, "expected a 32-bit whole number");
-    }
-    return static_cast<int>(value);
+    bool fits = json.is_number_unsigned()
+                    ? json.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                    : json.get<long long>() >= std::numeric_limits<int>::min() &&
+                          json.get<long long>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(where, "expected a 32-bit whole number");
+    return static_cast<int>(json.get<long long>());
 }
 
 bool Boolean(const JsonValue& json, const std::string& where) {
