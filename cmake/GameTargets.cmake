@@ -24,6 +24,7 @@ function(game_library name)
 endfunction()
 
 # game_test(NAME FOLDER [DEPS ...]) - one GoogleTest executable for FOLDER, each case a CTest test.
+# The test main (tests/support/TestMain.cpp) sets the headless drivers and content folder.
 function(game_test name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
@@ -35,7 +36,7 @@ function(game_test name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${folder} ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_CONTENT_DIR=${GAME_CONTENT_DIR}")
+    PROPERTIES LABELS ${folder})
   if(TARGET game_content_files)
     add_dependencies(${name} game_content_files)
   endif()

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -66,6 +67,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<IClock> clock) : options_(
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
+    audio_.reset();
     backend_.reset();
     if (instance_ == this) instance_ = nullptr;
 }
@@ -92,6 +94,9 @@ bool Engine::Start() {
     if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
     if (options_.seed) Random::Seed(*options_.seed);
     if (!OpenBackend()) return false;
+    // Headless runs keep the real mixer path: SDL mixes into its dummy driver there.
+    if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    audio_ = AudioSystem::Open();
 
     std::string first = options_.scene;
     if (first.empty()) {
@@ -144,6 +149,7 @@ void Engine::Step() {
     RoutineRunner::ResumeAll(RoutineRunner::Phase::Update);
     TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     scenes_->RunLateUpdates();
+    if (audio_) audio_->Update();
     Render();
     RoutineRunner::ResumeAll(RoutineRunner::Phase::EndOfFrame);
     scenes_->ProcessDestroys();
@@ -191,6 +197,7 @@ void Engine::Shutdown() {
     PreferenceStore::Flush();
     TweenManager::KillAll(false);
     scenes_->UnloadAll();
+    audio_.reset();
     // Loaded assets go before SDL shuts down, not in static destruction.
     Assets::Reset();
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class IRenderBackend;
 
 // The frame loop: owns the scene manager and the render backend,
@@ -61,6 +62,7 @@ private:
     ManualClock* manualClock_ = nullptr;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<IRenderBackend> backend_;
+    std::unique_ptr<AudioSystem> audio_;
     double startSeconds_ = 0.0;
     double lastSeconds_ = 0.0;
     int framesRun_ = 0;
