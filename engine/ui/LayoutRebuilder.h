@@ -1,8 +1,14 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 class Component;
+class GameObject;
+class ILayoutElement;
+class LayoutElement;
 class RectTransform;
 
 // Runs layout over a tree of rects in the four passes sizes depend on: every layout
@@ -19,6 +25,10 @@ public:
     static void RebuildForFrame(const Component& controller);
     // The rect whose tree a controller on `rect` belongs to.
     static RectTransform* LayoutRoot(RectTransform& rect);
+    // During a rebuild: the layout elements of an object of the tree, found once.
+    // False outside a rebuild or for objects outside the tree.
+    static bool CachedElements(const GameObject* object, std::vector<std::pair<Component*, ILayoutElement*>>& out,
+                               LayoutElement*& layoutElement);
 };
 
 } // namespace engine

@@ -441,16 +441,23 @@ float RichText::MeasureWidth(const std::string& plain) const {
 
 void RichText::CalculateLayoutInputHorizontal() {
     EnsureParsed();
+    // Measuring is the slow part; layout asks every frame, the answer changes rarely.
     int px = std::max(1, static_cast<int>(std::lround(fontSize_)));
+    if (measuredVersion_ == parseVersion_ && measuredSize_ == px && measuredSpacing_ == lineSpacing_) return;
+    measuredVersion_ = parseVersion_;
+    measuredSize_ = px;
+    measuredSpacing_ = lineSpacing_;
+    measuredWrap_ = -1;
     preferred_.x = LayOut(px, 0).width;
 }
 
 void RichText::CalculateLayoutInputVertical() {
-    EnsureParsed();
+    CalculateLayoutInputHorizontal();
     RectTransform* rect = rectTransform();
-    int px = std::max(1, static_cast<int>(std::lround(fontSize_)));
     int wrap = wrap_ && rect ? std::max(1, static_cast<int>(std::floor(rect->GetRect().width))) : 0;
-    preferred_.y = LayOut(px, wrap).height;
+    if (wrap == measuredWrap_) return;
+    measuredWrap_ = wrap;
+    preferred_.y = LayOut(measuredSize_, wrap).height;
 }
 
 } // namespace engine

@@ -167,6 +167,10 @@ private:
     std::vector<float> lineOffsets_;
 
     Vector2 preferred_;
+    int measuredVersion_ = -1;
+    int measuredSize_ = 0;
+    float measuredSpacing_ = 0.0f;
+    int measuredWrap_ = -1;
     float appliedFontSize_ = 0.0f;
     Vector2 renderedSize_;
     int lineCount_ = 0;
