@@ -154,6 +154,30 @@ void BM_RenderFrameAllTextsChanging(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameAllTextsChanging)->Unit(benchmark::kMillisecond);
 
+// A screen-wide fade: a black full-screen sprite at half alpha over an opaque background.
+void BM_FullScreenFade(benchmark::State& state) {
+    SceneManager scenes;
+    scenes.RegisterScene("Fade", [](Scene&) {});
+    Scene* scene = scenes.LoadScene("Fade");
+    auto backend = OffscreenBackend::Create(1920, 1080);
+    GameObject* cameraObject = scene->CreateGameObject("Camera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(5.4f);
+    auto picture = Sprite::Create(Texture::CreateSolid(1920, 1080, Color::FromBytes(90, 60, 120)));
+    scene->CreateGameObject("Background")->AddComponent<SpriteRenderer>(picture);
+    auto black = Sprite::Create(Texture::CreateSolid(1920, 1080, Color::Black()));
+    auto* fade = scene->CreateGameObject("Fade")->AddComponent<SpriteRenderer>(black);
+    fade->SetSortingOrder(1);
+    scenes.RunStarts();
+    int frame = 0;
+    for (auto _ : state) {
+        fade->SetColor(Color::White().WithAlpha(++frame % 2 ? 0.5f : 0.52f));
+        RenderSystem::Render(*backend);
+        backend->Present();
+    }
+}
+BENCHMARK(BM_FullScreenFade)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

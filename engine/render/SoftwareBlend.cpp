@@ -1,31 +1,53 @@
+// Pixel loops: written branch-free so the compiler turns them into vector code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
 #include "engine/render/SoftwareBlend.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace engine {
 
 namespace {
 
-// x / 255 for x in 0..65025, exact after rounding.
-inline std::uint32_t Div255(std::uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
+// Rounded x / 255 for each 8-bit lane of x (lanes 16 bits apart, each at most 255 * 255 + 128).
+inline std::uint32_t Div255Lanes(std::uint32_t x, std::uint32_t mask) { return ((x + ((x >> 8) & mask)) >> 8) & mask; }
+
+// SDL's blend of straight-alpha src over dst with source alpha `a` (0..255): red and
+// blue travel together in one word, green alone, then the destination alpha.
+inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
+    std::uint32_t inv = 255 - a;
+    std::uint32_t rb = Div255Lanes((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * inv + 0x800080u, 0xFF00FFu);
+    std::uint32_t g = Div255Lanes(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * inv + 0x80u, 0xFFu);
+    std::uint32_t da = a + Div255Lanes((d >> 24) * inv + 0x80u, 0xFFu);
+    return (da << 24) | rb | (g << 8);
 }
 
-inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
-    std::uint32_t inv = 255 - a;
-    std::uint32_t r = Div255(((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * inv);
-    std::uint32_t g = Div255(((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * inv);
-    std::uint32_t b = Div255((src & 0xFF) * a + (dst & 0xFF) * inv);
-    std::uint32_t da = a + Div255((dst >> 24) * inv);
-    return (da << 24) | (r << 16) | (g << 8) | b;
+// Rounded (x * y) / 255 for 8-bit x and y.
+inline std::uint32_t Mul255(std::uint32_t x, std::uint32_t y) { return ((x * y + 128) * 257) >> 16; }
+
+std::uint32_t* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
 }
 
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
 
-std::uint32_t* Row(SDL_Surface* surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+void BlendRowAlpha(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int count, std::uint32_t alpha) {
+    for (int i = 0; i < count; ++i) dst[i] = Blend(src[i], dst[i], Mul255(src[i] >> 24, alpha));
+}
+
+void BlendRowTinted(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int count, SDL_Color tint) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t s = src[i];
+        std::uint32_t tinted = (Mul255((s >> 16) & 0xFFu, tint.r) << 16) | (Mul255((s >> 8) & 0xFFu, tint.g) << 8) |
+                               Mul255(s & 0xFFu, tint.b);
+        dst[i] = Blend(tinted, dst[i], Mul255(s >> 24, tint.a));
+    }
+}
+
+void FillRow(std::uint32_t* __restrict dst, int count, std::uint32_t colour, std::uint32_t a) {
+    for (int i = 0; i < count; ++i) dst[i] = Blend(colour, dst[i], a);
 }
 
 } // namespace
@@ -36,24 +58,15 @@ bool SoftwareBlend::Supports(const SDL_Surface* surface) {
 
 void SoftwareBlend::Fill(SDL_Surface* target, const SDL_Rect& clip, SDL_Rect rect, SDL_Color color) {
     SDL_Rect bounds{0, 0, target->w, target->h}, limited, area;
-    if (!Intersect(bounds, clip, limited) || !Intersect(limited, rect, area) || color.a == 0) return;
-    std::uint32_t a = color.a, inv = 255 - a;
-    // The source's share of each channel is the same for every pixel.
-    std::uint32_t r = color.r * a, g = color.g * a, b = color.b * a;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        std::uint32_t* row = Row(target, y);
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            std::uint32_t d = row[x];
-            row[x] = ((a + Div255((d >> 24) * inv)) << 24) | (Div255(r + ((d >> 16) & 0xFF) * inv) << 16) |
-                     (Div255(g + ((d >> 8) & 0xFF) * inv) << 8) | Div255(b + (d & 0xFF) * inv);
-        }
-    }
+    if (color.a == 0 || !Intersect(bounds, clip, limited) || !Intersect(limited, rect, area)) return;
+    std::uint32_t colour = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+    for (int y = area.y; y < area.y + area.h; ++y) FillRow(Row(target, y) + area.x, area.w, colour, color.a);
 }
 
 void SoftwareBlend::CopyTinted(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* source, SDL_Rect sourceRect,
                                int x, int y, SDL_Color tint) {
     SDL_Rect whole{0, 0, source->w, source->h};
-    if (!Intersect(whole, sourceRect, sourceRect)) return;
+    if (tint.a == 0 || !Intersect(whole, sourceRect, sourceRect)) return;
     SDL_Rect bounds{0, 0, target->w, target->h}, limited, area;
     SDL_Rect placed{x, y, sourceRect.w, sourceRect.h};
     if (!Intersect(bounds, clip, limited) || !Intersect(limited, placed, area)) return;
@@ -63,16 +76,8 @@ void SoftwareBlend::CopyTinted(SDL_Surface* target, const SDL_Rect& clip, SDL_Su
     for (int row = 0; row < area.h; ++row) {
         const std::uint32_t* src = Row(source, sy0 + row) + sx0;
         std::uint32_t* dst = Row(target, area.y + row) + area.x;
-        for (int i = 0; i < area.w; ++i) {
-            std::uint32_t s = src[i];
-            std::uint32_t a = Div255((s >> 24) * tint.a);
-            if (a == 0) continue;
-            if (!white) {
-                s = (Div255(((s >> 16) & 0xFF) * tint.r) << 16) | (Div255(((s >> 8) & 0xFF) * tint.g) << 8) |
-                    Div255((s & 0xFF) * tint.b);
-            }
-            dst[i] = Blend(s, dst[i], a);
-        }
+        if (white) BlendRowAlpha(src, dst, area.w, tint.a);
+        else BlendRowTinted(src, dst, area.w, tint);
     }
 }
 
