@@ -100,8 +100,8 @@ void DialogueSystem::StopConversation() {
     if (controller_) controller_->Stop();
 }
 
-void DialogueSystem::FinishConversation() {
-    if (controller_) retired_.push_back(std::move(controller_));
+void DialogueSystem::FinishConversation(ConversationController* controller) {
+    if (controller_.get() == controller) retired_.push_back(std::move(controller_));
 }
 
 bool DialogueSystem::IsConversationActive() const { return controller_ != nullptr && controller_->IsActive(); }

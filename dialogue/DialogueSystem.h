@@ -135,7 +135,9 @@ public:
 
 private:
     void OnSequencerContinue(SequenceHandle handle);
-    void FinishConversation();
+    // The controller has ended; it is destroyed at the next Update (its call may still be
+    // on the stack).
+    void FinishConversation(ConversationController* controller);
 
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     DialogueDatabase database_;

@@ -39,7 +39,9 @@ void ConversationController::Start() {
         system_->OnConversationStart().Invoke(conversation);
         if (!IsActive()) return;
         if (IDialogueUI* ui = system_->DialogueUI()) ui->Open();
-        GoTo(model_.Enter(*conversation.StartEntry(), {}, true));
+        std::unique_ptr<ConversationState> first = model_.Enter(*conversation.StartEntry(), {}, true);
+        if (!IsActive()) return;
+        GoTo(std::move(first));
     });
 }
 
@@ -47,6 +49,7 @@ void ConversationController::Continue() {
     Run([this] {
         if (phase_ != Phase::Line) return;
         EndLine();
+        if (phase_ == Phase::Ended) return;
         AfterLine();
     });
 }
@@ -60,20 +63,21 @@ void ConversationController::Choose(Response response) {
         if (response.destinationEntry == nullptr) return;
         if (IDialogueUI* ui = system_->DialogueUI()) ui->HideResponses();
         menu_.clear();
+        if (phase_ != Phase::Menu) return;
         TakeResponse(response);
     });
 }
 
 void ConversationController::Stop() {
-    Run([this] {
-        if (phase_ == Phase::Ended) return;
-        if (phase_ == Phase::Line) EndLine();
-        if (phase_ == Phase::Menu) {
-            if (IDialogueUI* ui = system_->DialogueUI()) ui->HideResponses();
-            menu_.clear();
-        }
-        End();
-    });
+    // Not queued: a handler that stops the conversation (or starts another one) must find
+    // it ended when it returns. Every step checks for the end after raising an event.
+    if (phase_ == Phase::Ended) return;
+    if (phase_ == Phase::Line) EndLine();
+    if (phase_ == Phase::Menu) {
+        if (IDialogueUI* ui = system_->DialogueUI()) ui->HideResponses();
+        menu_.clear();
+    }
+    End();
 }
 
 void ConversationController::GoTo(std::unique_ptr<ConversationState> state) {
@@ -91,7 +95,9 @@ void ConversationController::ShowLine() {
     Subtitle& subtitle = state_->subtitle;
     system_->EntryStatuses().MarkDisplayed(subtitle.ConversationID(), subtitle.EntryID());
     system_->OnConversationLine().Invoke(subtitle);
+    if (phase_ != Phase::Line) return;
     if (IDialogueUI* ui = system_->DialogueUI()) ui->ShowSubtitle(subtitle);
+    if (phase_ != Phase::Line) return;
     SequenceContext context;
     context.speaker = subtitle.speakerInfo.Object();
     context.listener = subtitle.listenerInfo.Object();
@@ -105,6 +111,7 @@ void ConversationController::ShowLine() {
 }
 
 void ConversationController::EndLine() {
+    if (phase_ != Phase::Line) return;
     phase_ = Phase::Moving;
     // Required commands of the line run now, before the next line starts.
     system_->GetSequencer().Stop(lineSequence_);
@@ -140,6 +147,7 @@ void ConversationController::ShowMenu() {
     phase_ = Phase::Menu;
     menu_ = state_->pcResponses;
     system_->OnConversationResponseMenu().Invoke(menu_);
+    if (phase_ != Phase::Menu) return;
     for (const Response& response : menu_) {
         if (response.destinationEntry == nullptr) continue;
         system_->EntryStatuses().MarkOffered(response.destinationEntry->conversationID, response.destinationEntry->id);
@@ -149,7 +157,9 @@ void ConversationController::ShowMenu() {
 
 void ConversationController::TakeResponse(const Response& response) {
     phase_ = Phase::Moving;
-    GoTo(model_.Enter(*response.destinationEntry, response.via));
+    std::unique_ptr<ConversationState> next = model_.Enter(*response.destinationEntry, response.via);
+    if (phase_ == Phase::Ended) return; // an execute handler stopped the conversation
+    GoTo(std::move(next));
 }
 
 void ConversationController::End() {
@@ -157,7 +167,7 @@ void ConversationController::End() {
     phase_ = Phase::Ended;
     queued_.clear();
     if (IDialogueUI* ui = system_->DialogueUI()) ui->Close();
-    system_->FinishConversation();
+    system_->FinishConversation(this);
     system_->OnConversationEnd().Invoke(model_.GetConversation());
 }
 

@@ -17,10 +17,12 @@ class DialogueSystem;
 // panel, plays their sequences, shows response menus, and raises the system's events.
 // Owned by the DialogueSystem, which makes one per started conversation.
 //
-// Calls that arrive while the controller is busy with a step (a Continue() command at
-// time 0, a panel that answers from inside ShowSubtitle, an event handler that stops the
-// conversation) are queued and run, in order, when that step has finished. A skip that
-// continues every line therefore walks the conversation in a loop, not by recursion.
+// Continue and Choose calls that arrive while the controller is busy with a step (a
+// Continue() command at time 0, a panel that answers from inside ShowSubtitle) are
+// queued and run, in order, when that step has finished; a skip that continues every
+// line therefore walks the conversation in a loop, not by recursion. Stop acts at once,
+// also from inside an event handler: the step that raised the event sees the end and
+// goes no further.
 class ConversationController {
 public:
     ConversationController(DialogueSystem& system, const Conversation& conversation);

@@ -335,3 +335,44 @@ TEST_F(Flow, ARunawayScriptIsStoppedAndTheFlowGoesOn) {
     EXPECT_NE(errors[0].find("conversation 1, entry 1"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("instructions"), std::string::npos) << errors[0];
 }
+
+TEST_F(Flow, HandlersMayStopTheConversationOrStartAnother) {
+    story.AddConversation(1, "One");
+    story.AddConversation(2, "Two");
+    story.Entry(1, 1, 2, "one a");
+    story.Entry(1, 2, 2, "one b");
+    story.Entry(2, 1, 2, "two");
+    story.Link(1, 0, 1);
+    story.Link(1, 1, 2);
+    story.Link(2, 0, 1);
+
+    // Stopping from the line event: the line never shows, no further line comes.
+    {
+        engine::Connection stop = system.OnConversationLine().Subscribe([this](Subtitle&) { system.StopConversation(); });
+        EXPECT_EQ(Play("One"), "-- end\n");
+        const std::vector<std::string> expected = {"start One", "execute 0", "execute 1", "line 1", "line end 1",
+                                                   "end One"};
+        EXPECT_EQ(events, expected);
+    }
+    // Starting another conversation from a line event ends the first one.
+    {
+        bool started = false;
+        engine::Connection swap = system.OnConversationLine().Subscribe([&](Subtitle& line) {
+            if (line.ConversationID() == 1 && !started) {
+                started = true;
+                system.StartConversation("Two");
+            }
+        });
+        EXPECT_EQ(Play("One"), "-- end\n1. Mia: two\n-- end\n");
+        EXPECT_FALSE(system.IsConversationActive());
+    }
+    // Chaining from the end event.
+    {
+        engine::Connection chain = system.OnConversationEnd().Subscribe([this](const Conversation& c) {
+            if (c.Title() == "One") system.StartConversation("Two");
+        });
+        EXPECT_EQ(Play("One"), "1. Mia: one a\n2. Mia: one b\n-- end\n1. Mia: two\n-- end\n");
+        system.Update(0.1f); // the ended controller goes away here
+        EXPECT_FALSE(system.IsConversationActive());
+    }
+}
