@@ -12,4 +12,9 @@ struct DialogueSavedState {
     std::function<void(const std::string&)> applySavedState;
 
     bool Connected() const { return getSavedState && applySavedState; }
+
+    // The game's dialogue runtime (dialogue::DialogueManager): its saved-state text, and
+    // applying a text while keeping every loaded database. A text the runtime refuses is
+    // logged by the runtime and changes nothing.
+    static DialogueSavedState FromDialogueManager();
 };

@@ -23,6 +23,12 @@ GameRecordAssets::GameRecordAssets(const std::filesystem::path& contentFolder) {
 
 GameRecordAssets& GameRecordAssets::Shared() {
     static GameRecordAssets shared(GameRecordAsset::ContentFolder());
+    // The game's set talks to the game's dialogue runtime.
+    static const bool connected = [] {
+        shared.dialogueDatabaseRecordAsset.SetDialogueRuntime(DialogueSavedState::FromDialogueManager());
+        return true;
+    }();
+    (void)connected;
     return shared;
 }
 

@@ -23,7 +23,8 @@ class GameRecordAssets {
 public:
     explicit GameRecordAssets(const std::filesystem::path& contentFolder);
 
-    // The game's set, from GameRecordAsset::ContentFolder().
+    // The game's set, from GameRecordAsset::ContentFolder(), with the dialogue record
+    // connected to the game's dialogue runtime (dialogue::DialogueManager).
     static GameRecordAssets& Shared();
 
     ChapterRecordAsset chapterRecordAsset;

@@ -71,3 +71,25 @@ TEST_F(DialogueDatabaseRecordTest, WithoutARuntimeTheRecordKeepsItsText) {
 }
 
 } // namespace
+
+#include "dialogue/DialogueManager.h"
+
+namespace {
+
+TEST_F(DialogueDatabaseRecordTest, TheGameRuntimeConnectionSavesAndRestoresItsVariables) {
+    dialogue::VariableStore& variables = dialogue::DialogueManager::Lua().Variables();
+    DialogueDatabaseRecordAsset connected;
+    connected.SetDialogueRuntime(DialogueSavedState::FromDialogueManager());
+    variables.SetVariable("Met_Ann", dialogue::LuaValue(true));
+    connected.Save();
+    EXPECT_EQ(connected.DialogueDatabaseRecord().DatabaseData(), dialogue::DialogueManager::GetSaveData());
+
+    variables.SetVariable("Met_Ann", dialogue::LuaValue(false));
+    connected.Load();
+    const dialogue::LuaValue* met = variables.FindVariable("Met_Ann");
+    ASSERT_NE(met, nullptr);
+    EXPECT_EQ(*met, dialogue::LuaValue(true));
+    dialogue::DialogueManager::Instance().ResetToAuthoredState();
+}
+
+} // namespace
