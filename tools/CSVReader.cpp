@@ -232,9 +232,11 @@ void CSVReader::SplitLines(std::string_view text) {
     int physical = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        // A plain loop: find_first_of calls memchr once per character of the text.
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        // Two memchr scans (find_first_of would call memchr once per character).
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::size_t cr = text.substr(start, end - start).find('\r');
+        if (cr != std::string_view::npos) end = start + cr;
         std::size_t next = end;
         if (end == text.size()) {
             next = end;
@@ -320,17 +322,24 @@ std::string CSVReader::GetNextSourceLine() {
 
 std::vector<std::string> CSVReader::GetValues(std::string_view line) {
     std::vector<std::string> values;
-    values.reserve(16);
+    SplitValues(line, values);
+    return values;
+}
+
+void CSVReader::SplitValues(std::string_view line, std::vector<std::string>& values, std::size_t limit) {
+    std::size_t count = 0;
     std::size_t start = 0;
-    while (true) {
+    while (count < limit) {
         std::size_t end = CellEnd(line, start);
-        values.push_back(UnwrapValue(line.substr(start, end - start)));
+        if (count == values.size()) values.emplace_back();
+        UnwrapValueInto(line.substr(start, end - start), values[count]);
+        ++count;
         // Text between a closed quoted cell and the next comma belongs to no cell.
         std::size_t comma = line.find(',', end);
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    return values;
+    values.resize(count);
 }
 
 std::string CSVReader::GetFirstField(std::string_view line) {
@@ -338,32 +347,50 @@ std::string CSVReader::GetFirstField(std::string_view line) {
 }
 
 std::string CSVReader::UnwrapValue(std::string_view value) {
+    std::string text;
+    UnwrapValueInto(value, text);
+    return text;
+}
+
+void CSVReader::UnwrapValueInto(std::string_view value, std::string& text) {
     // One pass that gives what the three replacements in turn would give: the pairs
     // backslash-"n" and backslash-"r" never contain a quote and their replacements make no
     // new pairs, so whether the text is wrapped in quotes can be decided first, and doubled
     // quotes collapsed in the same pass. A lone double quote is not a wrapped value.
     const bool wrapped = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     if (wrapped) value = value.substr(1, value.size() - 2);
-    const bool plain = value.find('\\') == std::string_view::npos &&
-                       (!wrapped || value.find('"') == std::string_view::npos);
-    if (plain) return std::string(value);
-    std::string text;
-    text.reserve(value.size());
+    text.clear();
     const std::size_t n = value.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = value[i];
-        char next = i + 1 < n ? value[i + 1] : '\0';
+    const std::size_t none = std::string_view::npos;
+    std::size_t i = 0;
+    // The next backslash and quote at or after i; each is searched again only once passed.
+    std::size_t backslash = value.find('\\');
+    std::size_t quote = wrapped ? value.find('"') : none;
+    if (backslash == none && quote == none) {
+        text.assign(value);
+        return;
+    }
+    text.reserve(n);
+    while (i < n) {
+        if (backslash != none && backslash < i) backslash = value.find('\\', i);
+        if (quote != none && quote < i) quote = value.find('"', i);
+        // Copy the run up to the next character that may start a pair.
+        std::size_t run = std::min({backslash, quote, n});
+        text.append(value.data() + i, run - i);
+        if (run >= n) break;
+        char c = value[run];
+        char next = run + 1 < n ? value[run + 1] : '\0';
         if (c == '\\' && (next == 'n' || next == 'r')) {
             text += next == 'n' ? '\n' : '\r';
-            ++i;
-        } else if (wrapped && c == '"' && next == '"' && i + 1 < n) {
+            i = run + 2;
+        } else if (c == '"' && next == '"' && run + 1 < n) {
             text += '"';
-            ++i;
+            i = run + 2;
         } else {
             text += c;
+            i = run + 1;
         }
     }
-    return text;
 }
 
 std::string CSVReader::RemoveTrailingCommas(std::string text) {
@@ -508,9 +535,11 @@ void CSVReader::ReadAssets(std::vector<T>& assets, bool add) {
     if (add) {
         for (const T& asset : assets) ids.insert(asset.id);
     }
+    std::vector<std::string> values;
     for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
-        std::vector<std::string> values = GetValues(GetNextSourceLine());
-        if (!add) continue;
+        std::string line = GetNextSourceLine();
+        if (!add) continue; // a skipped row's values are never looked at
+        SplitValues(line, values);
         T asset;
         asset.id = Field::ToInt(values[0]);
         ReadAssetFields(fieldNames, fieldTypes, ignore, values, asset.fields);
@@ -532,7 +561,7 @@ template void CSVReader::ReadAssets(std::vector<dialogue::Variable>&, bool);
 template void CSVReader::ReadAssets(std::vector<dialogue::Conversation>&, bool);
 
 void CSVReader::ReadAssetFields(std::span<const std::string> fieldNames, std::span<const std::string> fieldTypes,
-                                std::span<const std::string_view> ignore, std::span<const std::string> values,
+                                std::span<const std::string_view> ignore, std::span<std::string> values,
                                 std::vector<Field>& fields) const {
     if (values.size() < fieldNames.size()) {
         throw CSVImportError(engine::Format("Row has {0} values but the section has {1} columns", values.size(),
@@ -559,7 +588,7 @@ void CSVReader::ReadAssetFields(std::span<const std::string> fieldNames, std::sp
             }
             type = GuessFieldType(values[j], fieldTypes[j]);
         }
-        fields.push_back({name, values[j], type});
+        fields.push_back({name, std::move(values[j]), type});
     }
 }
 
@@ -569,9 +598,11 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
     std::vector<std::string> fieldTypes = GetValues(GetNextSourceLine());
     std::optional<EntryIndex> index;
     if (add) index.emplace(database);
+    std::vector<std::string> values;
     for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
-        std::vector<std::string> values = GetValues(GetNextSourceLine());
+        std::string line = GetNextSourceLine();
         if (!add) continue;
+        SplitValues(line, values);
         RequireValues(values, ENTRY_VALUE_COUNT, "Dialogue entry");
         dialogue::DialogueEntry entry;
         entry.conversationID = Field::ToInt(values[1]);
@@ -609,9 +640,12 @@ void CSVReader::ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add
     GetNextSourceLine(); // column types
     std::optional<EntryIndex> index;
     if (add) index.emplace(database);
+    std::vector<std::string> values;
     for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
-        std::vector<std::string> values = GetValues(GetNextSourceLine());
+        std::string line = GetNextSourceLine();
         if (!add) continue;
+        // Only the first five cells mean something; the padding after them is not split.
+        SplitValues(line, values, LINK_VALUE_COUNT);
         RequireValues(values, LINK_VALUE_COUNT, "Outgoing link");
         dialogue::Link link(Field::ToInt(values[0]), Field::ToInt(values[1]), Field::ToInt(values[2]),
                             Field::ToInt(values[3]));

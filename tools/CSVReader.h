@@ -54,6 +54,11 @@ public:
     static std::string GetFirstField(std::string_view line);
     // Turns "\n" and "\r" pairs into line breaks and strips one level of double quotes.
     static std::string UnwrapValue(std::string_view value);
+    // GetValues into a reused list (its strings keep their storage), taking at most
+    // `limit` cells from the left.
+    static void SplitValues(std::string_view line, std::vector<std::string>& values,
+                            std::size_t limit = static_cast<std::size_t>(-1));
+    static void UnwrapValueInto(std::string_view value, std::string& text);
     static std::string RemoveTrailingCommas(std::string text);
     static bool IsHeading(std::string_view firstField);
 
@@ -70,8 +75,10 @@ public:
     void ReadDatabaseProperties(dialogue::DialogueDatabase& database);
     template <typename T>
     void ReadAssets(std::vector<T>& assets, bool add);
+    // Appends the fields of one row. The values of the columns that become fields are
+    // moved into them (the row is read once).
     void ReadAssetFields(std::span<const std::string> fieldNames, std::span<const std::string> fieldTypes,
-                         std::span<const std::string_view> ignore, std::span<const std::string> values,
+                         std::span<const std::string_view> ignore, std::span<std::string> values,
                          std::vector<dialogue::Field>& fields) const;
     void ReadDialogueEntries(dialogue::DialogueDatabase& database, bool add);
     void ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add);
