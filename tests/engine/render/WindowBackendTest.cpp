@@ -1,0 +1,52 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/RenderTestWorld.h"
+#include "engine/render/WindowBackend.h"
+
+using namespace engine;
+
+namespace {
+
+using WindowBackendFrames = RenderTestWorld;
+
+// Runs on SDL's dummy video driver in the test environment (no display needed).
+TEST_F(WindowBackendFrames, DrawsSavesAndPumpsEventsIntoInput) {
+    auto window = WindowBackend::Create({"Test", 320, 180, false, true});
+    if (!window) GTEST_SKIP() << "no video driver here";
+    EXPECT_EQ(window->Width(), 320);
+    EXPECT_EQ(window->Height(), 180);
+
+    AddCamera("Camera", {}, 1.0f, GREEN);
+    window->SetKeepLastFrame(true);
+    RenderSystem::Render(*window);
+    window->Present();
+    EXPECT_FALSE(RenderSystem::LastFrame().skipped);
+    RenderSystem::Render(*window);
+    EXPECT_FALSE(RenderSystem::LastFrame().skipped); // a window's back buffer is not kept
+
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "window_frame_test.png";
+    ASSERT_TRUE(window->SaveLastFrame(file.string()));
+    SDL_Surface* saved = IMG_Load(file.string().c_str());
+    ASSERT_NE(saved, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(argb->pixels)[90 * argb->w + 160], argb->format, &r, &g, &b);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g, 255);
+    EXPECT_EQ(b, 0);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(saved);
+    std::filesystem::remove(file);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Input::BeginFrame(*window);
+    EXPECT_TRUE(Input::QuitRequested());
+    EXPECT_EQ(Screen::Width(), 320);
+}
+
+} // namespace
