@@ -29,7 +29,8 @@ float CanvasGroup::CanvasAlpha() const {
     if (!ignoreParentGroups_) return alpha_;
     Transform* parent = transform()->Parent();
     float above = parent ? CombinedAlpha(parent->gameObject()) : 1.0f;
-    return above > 0.0f ? std::min(1.0f, alpha_ / above) : alpha_;
+    // Above 1 on purpose: the canvas multiplies it with the alphas above.
+    return above > 0.0f ? alpha_ / above : alpha_;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
