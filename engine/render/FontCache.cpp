@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 struct Fonts {
-    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> open;
     std::string fallback = FontCache::CJK_FONT;
 
     ~Fonts() {
@@ -31,15 +32,17 @@ Fonts& F() {
 
 } // namespace
 
-TTF_Font* FontCache::Get(const std::string& path, int pixelSize) {
+TTF_Font* FontCache::Get(const std::string& path, int pixelSize, bool bold) {
     if (pixelSize <= 0 || path.empty()) return nullptr;
-    auto key = std::make_pair(path, pixelSize);
+    if (bold && path == LATIN_FONT) return Get(LATIN_BOLD_FONT, pixelSize);
+    auto key = std::make_tuple(path, pixelSize, bold);
     auto& open = F().open;
     if (auto it = open.find(key); it != open.end()) return it->second;
     TTF_Font* font = nullptr;
     if (SdlLibraries::EnsureTtf()) {
         font = TTF_OpenFont(path.c_str(), pixelSize);
         if (!font) Log::Error("Could not open the font \"" + path + "\": " + TTF_GetError());
+        if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
     open[key] = font;
     return font;

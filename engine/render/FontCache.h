@@ -14,7 +14,9 @@ public:
     static constexpr const char* LATIN_BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-    static TTF_Font* Get(const std::string& path, int pixelSize);
+    // The font at a pixel size. Bold DejaVu is its own file; any other font is
+    // emboldened by SDL_ttf (a separate instance, so the regular one stays regular).
+    static TTF_Font* Get(const std::string& path, int pixelSize, bool bold = false);
     // The font used for characters that a text's own font lacks (Chinese in a Latin font).
     static const std::string& FallbackPath();
     static void SetFallbackPath(std::string path);

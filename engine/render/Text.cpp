@@ -20,13 +20,13 @@ namespace {
 
 // The font to render with: the text's own, or the fallback when the own one lacks a
 // character that the fallback has.
-TTF_Font* ChooseFont(const std::string& text, const std::string& path, int pixelSize) {
-    TTF_Font* own = FontCache::Get(path, pixelSize);
+TTF_Font* ChooseFont(const std::string& text, const std::string& path, int pixelSize, bool bold) {
+    TTF_Font* own = FontCache::Get(path, pixelSize, bold);
     if (path == FontCache::FallbackPath()) return own;
     for (char32_t c : TextLayout::Decode(text)) {
         if (c < 0x80) continue;
         if (own && TTF_GlyphIsProvided32(own, c)) continue;
-        TTF_Font* fallback = FontCache::Get(FontCache::FallbackPath(), pixelSize);
+        TTF_Font* fallback = FontCache::Get(FontCache::FallbackPath(), pixelSize, bold);
         if (fallback && TTF_GlyphIsProvided32(fallback, c)) return fallback;
     }
     return own;
@@ -76,7 +76,7 @@ void Text::Render(const Key& key) {
     hasRendered_ = true;
     rendered_.reset();
     if (key.text.empty()) return;
-    TTF_Font* font = ChooseFont(key.text, key.font, key.pixelSize);
+    TTF_Font* font = ChooseFont(key.text, key.font, key.pixelSize, key.bold);
     if (!font) return;
     auto measure = [font](std::string_view s) { return MeasureWidth(font, s); };
     std::vector<std::string> lines = TextLayout::BreakLines(key.text, key.wrapWidth, measure);
@@ -127,7 +127,7 @@ void Text::Render(const Key& key) {
 Vector2 Text::PreferredSize() const {
     if (text_.empty()) return {};
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
-    TTF_Font* font = ChooseFont(text_, fontPath_, pixelSize);
+    TTF_Font* font = ChooseFont(text_, fontPath_, pixelSize, bold_);
     if (!font) return {};
     RectTransform* rect = rectTransform();
     int wrapWidth = wrap_ && rect ? std::max(1, static_cast<int>(std::floor(rect->GetRect().width))) : 0;
@@ -175,6 +175,7 @@ void Text::Draw(CanvasDrawContext& context) {
     key.text = text_;
     key.font = fontPath_;
     key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    key.bold = bold_;
     key.wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::floor(rect->GetRect().width * scale))) : 0;
     key.lineSpacing = lineSpacing_;
     key.horizontal = horizontal_;

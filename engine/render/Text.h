@@ -55,6 +55,8 @@ public:
         horizontal_ = horizontal;
         vertical_ = vertical;
     }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
     // 1 is the font's own line height.
@@ -77,6 +79,7 @@ private:
         std::string text;
         std::string font;
         int pixelSize = 0;
+        bool bold = false;
         int wrapWidth = 0;
         float lineSpacing = 1.0f;
         HorizontalAlignment horizontal = HorizontalAlignment::Left;
@@ -98,6 +101,7 @@ private:
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
     VerticalAlignment vertical_ = VerticalAlignment::Top;
     bool wrap_ = true;
+    bool bold_ = false;
     float lineSpacing_ = 1.0f;
 
     Key renderedKey_;

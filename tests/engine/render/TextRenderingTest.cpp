@@ -97,6 +97,21 @@ TEST_F(TextRendering, ChineseFallsBackToTheCjkFont) {
     EXPECT_GT(traditional->RenderedSize().x, 6 * 60.0f);
 }
 
+TEST_F(TextRendering, BoldUsesTheBoldFaceOrEmboldens) {
+    Text* text = AddText("Hello world", {0, 0}, {1920, 1080}, 60.0f);
+    Text* chinese = AddText("你好世界", {0, 0}, {1920, 1080}, 60.0f);
+    Vector2 regular = text->PreferredSize();
+    Render();
+    int regularInk = LitPixels(0, 0, 384, 216);
+    text->SetBold(true);
+    chinese->SetBold(true);
+    EXPECT_GT(text->PreferredSize().x, regular.x);
+    Render();
+    EXPECT_EQ(text->RenderCount(), 2);
+    EXPECT_EQ(chinese->RenderCount(), 2);
+    EXPECT_GT(LitPixels(0, 0, 384, 216), regularInk);
+}
+
 TEST_F(TextRendering, AlignmentPlacesTheBlockInTheRectangle) {
     struct Case {
         HorizontalAlignment horizontal;
