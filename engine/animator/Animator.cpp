@@ -327,7 +327,7 @@ void Animator::BeginTransition(int index) {
 
 // ---- stepping ------------------------------------------------------------------------
 
-void Animator::Update() { Step(updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void Animator::LateUpdate() { Step(updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void Animator::OnDisable() {
     if (!keepStateOnDisable_) ResetState();

@@ -28,9 +28,10 @@ struct AnimatorProperty;
 // docs/animator.md has the data format and the rules.
 //
 // The controller is shared, read-only data; the animator keeps its own state and
-// parameter values. Disabling the animator stops it; unless KeepStateOnDisable is
-// set, it also drops its state (back to the default state at time 0, parameters back
-// to their defaults). Values already written to objects stay as they are.
+// parameter values. It steps in LateUpdate, after the frame's updates, routines and
+// tweens have set their parameters. Disabling the animator stops it; unless
+// KeepStateOnDisable is set, it also drops its state (back to the default state at
+// time 0, parameters back to their defaults). Values already written stay as they are.
 //
 // Bad calls never crash: an unknown state, parameter or a parameter of another type
 // is logged once per name and ignored, as are tracks whose object or property is
@@ -107,11 +108,13 @@ public:
     // it. A cue without a receiver is logged once per function name.
     void SetCueReceiver(const std::string& function, CueReceiver receiver);
 
-    // Advances by `seconds` (times Speed) as a frame would: Update calls it with the
-    // frame's time; tests and skip-ahead code may call it directly. Not from a cue.
+    // Advances by `seconds` (times Speed) as a frame would: LateUpdate calls it with
+    // the frame's time; tests and skip-ahead code may call it directly. Not from a cue.
     void Step(float seconds);
 
-    void Update() override;
+    // Steps after the frame's updates, routines and tweens, so every parameter set in
+    // the frame counts in that frame.
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:

@@ -206,8 +206,10 @@ TEST_F(AnimatorComponentTest, ARoutineCanWaitUntilTheAnimatorReachesAState) {
     Frames(3, 0.25f);
     EXPECT_TRUE(animator->IsInState("Show"));
     EXPECT_FALSE(routine->hidden);
-    Frame(0.25f); // Show reaches its exit time in this frame's update; the routine sees it after
+    Frame(0.25f); // Show reaches its exit time as this frame's animators step...
     EXPECT_TRUE(animator->IsInState("End"));
+    EXPECT_FALSE(routine->hidden);
+    Frame(0.25f); // ...and the routine sees it in the next
     EXPECT_TRUE(routine->hidden);
 }
 
