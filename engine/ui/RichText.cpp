@@ -130,6 +130,17 @@ SDL_Surface* RenderWhite(TTF_Font* font, const std::string& text) {
     return converted;
 }
 
+// How far a faux-bold run is drawn again to the right.
+int FauxBoldOffset(int pixelSize) { return std::max(1, pixelSize / 24); }
+
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
 float AlignFactor(HorizontalAlignment alignment) {
     return alignment == HorizontalAlignment::Center ? 0.5f : alignment == HorizontalAlignment::Right ? 1.0f : 0.0f;
 }
@@ -222,7 +233,7 @@ void RichText::BuildAtoms() {
             bool startNew = current.text.empty() || current.kind != kind || cjk ||
                             (kind == Atom::Kind::Word && !noBreakBefore && !current.text.empty() &&
                              TextLayout::IsCjk(TextLayout::Decode(current.text).back()));
-            if (!startNew && current.font != font) {
+            if (!startNew && current.font != font && !current.text.empty()) {
                 flush();
                 current.glued = true; // the same word continues in another font
             } else if (startNew) {
@@ -232,6 +243,8 @@ void RichText::BuildAtoms() {
             }
             current.kind = kind;
             current.font = font;
+            // The fallback and non-Latin fonts have no bold face of their own.
+            current.fauxBold = span.bold && (font == FALLBACK || VariantPath(1) == VariantPath(0));
             current.color = span.color;
             AppendUtf8(current.text, c);
         }
@@ -262,25 +275,55 @@ RichText::Layout RichText::LayOut(int pixelSize, int wrapWidth) const {
             x = 0.0f;
             continue;
         }
+        TTF_Font* font = atom.kind == Atom::Kind::Sprite ? nullptr : FontCache::Get(VariantPath(atom.font), pixelSize);
+        int boldOffset = atom.fauxBold ? FauxBoldOffset(pixelSize) : 0;
+        auto measure = [&](std::string_view text) {
+            return static_cast<float>(TextWidth(font, std::string(text)) + boldOffset);
+        };
         float width = 0.0f;
         if (atom.kind == Atom::Kind::Sprite) {
             Rect px = atom.sprite->PixelRect();
             width = px.height > 0 ? iconSize * px.width / px.height : iconSize;
         } else {
-            width = static_cast<float>(TextWidth(FontCache::Get(VariantPath(atom.font), pixelSize), atom.text));
+            width = measure(atom.text);
         }
-        Line& line = layout.lines.back();
-        bool hasContent = std::any_of(line.items.begin(), line.items.end(),
-                                      [](const Placed& p) { return p.atom->kind != Atom::Kind::Space; });
-        if (wrapWidth > 0 && atom.kind != Atom::Kind::Space && !atom.glued && hasContent && x + width > wrapWidth) {
+        auto newLine = [&] {
             finish();
             layout.lines.emplace_back();
             x = 0.0f;
+        };
+        auto hasContent = [&] {
+            const Line& line = layout.lines.back();
+            return std::any_of(line.items.begin(), line.items.end(),
+                               [](const Placed& p) { return p.atom->kind != Atom::Kind::Space; });
+        };
+        if (wrapWidth > 0 && atom.kind != Atom::Kind::Space && !atom.glued && hasContent() && x + width > wrapWidth) {
+            newLine();
         }
         if (atom.kind == Atom::Kind::Space && layout.lines.back().items.empty() && layout.lines.size() > 1 && wrapWidth > 0) {
             continue; // a wrapped line starts without spaces
         }
-        layout.lines.back().items.push_back({&atom, x, width});
+        if (wrapWidth > 0 && atom.kind == Atom::Kind::Word && x + width > wrapWidth && x == 0.0f) {
+            // A word wider than the whole line breaks between its characters.
+            std::string_view rest = atom.text;
+            while (!rest.empty()) {
+                std::size_t take = 0, next = 0;
+                while (next < rest.size()) {
+                    std::size_t length = Utf8Length(static_cast<unsigned char>(rest[next]));
+                    if (take > 0 && measure(rest.substr(0, next + length)) > static_cast<float>(wrapWidth)) break;
+                    next += length;
+                    take = next;
+                }
+                std::string_view piece = rest.substr(0, take);
+                float pieceWidth = measure(piece);
+                layout.lines.back().items.push_back({&atom, piece, x, pieceWidth});
+                x += pieceWidth;
+                rest.remove_prefix(take);
+                if (!rest.empty()) newLine();
+            }
+            continue;
+        }
+        layout.lines.back().items.push_back({&atom, atom.text, x, width});
         x += width;
     }
     finish();
@@ -341,11 +384,12 @@ void RichText::Render(const Key& key, int widthLimit) {
                 continue;
             }
             // One rendered run: neighbouring atoms of one font and colour.
-            std::string run = first.atom->text;
+            std::string run(first.text);
             std::size_t j = k + 1;
             while (j < line.items.size() && line.items[j].atom->kind != Atom::Kind::Sprite &&
-                   line.items[j].atom->font == first.atom->font && line.items[j].atom->color == first.atom->color) {
-                run += line.items[j].atom->text;
+                   line.items[j].atom->font == first.atom->font && line.items[j].atom->color == first.atom->color &&
+                   line.items[j].atom->fauxBold == first.atom->fauxBold) {
+                run += line.items[j].text;
                 ++j;
             }
             TTF_Font* font = FontCache::Get(VariantPath(first.atom->font), pixelSize);
@@ -355,8 +399,12 @@ void RichText::Render(const Key& key, int widthLimit) {
                 if (SDL_Surface* glyphs = RenderWhite(font, run)) {
                     SDL_Surface*& layer = first.atom->color ? colored : plain;
                     if (!layer) layer = NewLayer(width, height);
-                    if (layer) Blend(layer, glyphs, static_cast<int>(std::lround(lineX + first.x)), lineY + baselineShift,
-                                     first.atom->color.value_or(Color::White()));
+                    int runX = static_cast<int>(std::lround(lineX + first.x));
+                    Color runColor = first.atom->color.value_or(Color::White());
+                    if (layer) Blend(layer, glyphs, runX, lineY + baselineShift, runColor);
+                    if (layer && first.atom->fauxBold) {
+                        for (int dx = 1; dx <= FauxBoldOffset(pixelSize); ++dx) Blend(layer, glyphs, runX + dx, lineY + baselineShift, runColor);
+                    }
                     SDL_FreeSurface(glyphs);
                 }
             }

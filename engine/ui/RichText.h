@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -93,11 +94,13 @@ public:
         std::optional<Color> color;
         std::shared_ptr<Sprite> sprite;
         bool glued = false; // no line break allowed before it
+        bool fauxBold = false; // bold asked of a font without a bold face: drawn twice, offset
     };
 
 private:
     struct Placed {
         const Atom* atom;
+        std::string_view text; // the atom's text, or the part of a word broken over lines
         float x;
         float width;
     };

@@ -158,3 +158,28 @@ TEST_F(RichTextRenderTest, ImageFillAndPreserveAspectDraw) {
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->Size(), Vector2(8, 8));
 }
+
+TEST_F(RichTextRenderTest, WordWiderThanTheLineBreaksBetweenCharacters) {
+    RichText* text = MakeText({100, 100, 200, 600}, "https://example.invalid/a/very/long/address/that/cannot/fit");
+    text->SetFontSize(30);
+    Draw();
+    EXPECT_GT(text->LineCount(), 2);
+    EXPECT_LE(text->RenderedSize().x, 200 + 1);
+}
+
+TEST_F(RichTextRenderTest, BoldChineseIsThickenedWithoutABoldFace) {
+    RichText* regular = MakeText({100, 600, 800, 100}, "粗體文字");
+    RichText* bold = MakeText({100, 300, 800, 100}, "<b>粗體文字</b>");
+    regular->SetFontSize(48);
+    bold->SetFontSize(48);
+    Draw();
+    EXPECT_GT(bold->RenderedSize().x, regular->RenderedSize().x);
+    auto ink = [&](int y0) {
+        int count = 0;
+        for (int y = y0; y < y0 + 100; ++y) {
+            for (int x = 100; x < 500; ++x) count += At(x, y).r > 0.5f ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(ink(300), ink(600) * 11 / 10);
+}
