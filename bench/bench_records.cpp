@@ -13,6 +13,7 @@
 #include "engine/storage/Json.h"
 #include "records/GameRecordAssets.h"
 #include "records/PlayerPersistentData.h"
+#include "records/RecordJsonText.h"
 #include "tests/game/records/FarIntoGame.h"
 
 namespace {
@@ -52,23 +53,33 @@ void BM_SaveAllRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
 
-// The part of a save that is ours: the six JSON texts, without the disk.
-void BM_SerialiseAllRecords(benchmark::State& state) {
+// The part of a save that is ours: the six JSON texts, without the disk. The save
+// writes them directly (RecordJsonText); the second figure is the engine's serialiser
+// for the same texts, through a JSON tree.
+template <class Writer>
+void SerialiseAll(benchmark::State& state, Writer write) {
     SaveWorld& world = SaveWorld::Get();
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        bytes += engine::Json::Write(world.assets.chapterRecordAsset.ChapterRecord()).size();
-        bytes += engine::Json::Write(world.assets.playerAccountRecordAsset.PlayerAccountRecord()).size();
-        bytes += engine::Json::Write(world.assets.characterGiftingRecordAsset.CharacterGiftingRecord()).size();
-        bytes += engine::Json::Write(world.assets.characterRelationshipRecordAsset.CharacterRelationshipRecord()).size();
-        bytes += engine::Json::Write(world.assets.dialogueDatabaseRecordAsset.DialogueDatabaseRecord()).size();
-        bytes += engine::Json::Write(world.assets.breedingOperationRecordAsset.BreedingOperationRecord()).size();
+        bytes += write(world.assets.chapterRecordAsset.ChapterRecord()).size();
+        bytes += write(world.assets.playerAccountRecordAsset.PlayerAccountRecord()).size();
+        bytes += write(world.assets.characterGiftingRecordAsset.CharacterGiftingRecord()).size();
+        bytes += write(world.assets.characterRelationshipRecordAsset.CharacterRelationshipRecord()).size();
+        bytes += write(world.assets.dialogueDatabaseRecordAsset.DialogueDatabaseRecord()).size();
+        bytes += write(world.assets.breedingOperationRecordAsset.BreedingOperationRecord()).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+void BM_SerialiseAllRecords(benchmark::State& state) {
+    SerialiseAll(state, [](const auto& record) { return RecordJsonText::Write(record); });
+}
 BENCHMARK(BM_SerialiseAllRecords)->Unit(benchmark::kMillisecond);
+void BM_SerialiseAllRecordsThroughJsonTree(benchmark::State& state) {
+    SerialiseAll(state, [](const auto& record) { return engine::Json::Write(record); });
+}
+BENCHMARK(BM_SerialiseAllRecordsThroughJsonTree)->Unit(benchmark::kMillisecond);
 
 // Loading at start: fresh assets with their authored content, then all six files read,
 // parsed and merged.

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/storage/Json.h"
 #include "records/GameRecordAsset.h"
+#include "records/RecordJsonText.h"
 #include "records/SaveFileRead.h"
 
 // The record store: loads every configured record asset once per run (the first store
@@ -42,12 +43,13 @@ public:
 
     const std::vector<GameRecordAsset*>& RecordAssets() const { return recordAssets; }
 
-    // Writes a record to its file; an empty name means the record's type name + ".dat".
+    // Writes a record to its file (the text of engine::Json::Write, made by RecordJsonText);
+    // an empty name means the record's type name + ".dat".
     // False (logged, the old file kept) when the write failed.
     template <class T>
     static bool Save(const T& persistentData, std::string_view fileName) {
         std::string name = fileName.empty() ? std::string(T::TYPE_NAME) + ".dat" : std::string(fileName);
-        return WriteFile(name, engine::Json::Write(persistentData));
+        return WriteFile(name, RecordJsonText::Write(persistentData));
     }
 
     // A new record read from the file, or null when there is none (or it could not be used).

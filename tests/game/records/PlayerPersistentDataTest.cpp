@@ -344,3 +344,31 @@ TEST_F(PlayerPersistentDataTest, EveryRecordSurvivesASaveAndALoadUnchanged) {
 }
 
 } // namespace
+
+#include "records/RecordJsonText.h"
+
+namespace {
+
+TEST_F(PlayerPersistentDataTest, TheFastWriterWritesWhatTheEngineSerialiserWrites) {
+    FillFarIntoGame(*assets);
+    ChapterRecord& chapters = assets->chapterRecordAsset.ChapterRecord();
+    // Texts that need escaping: quotes, backslashes, control characters, non-ASCII, invalid UTF-8.
+    for (const char* id : {"CG \"quoted\"", "back\\slash", "tab\there\x01\x1f", "\xE4\xBD\xA0\xE5\xA5\xBD", "bad\xFF\xC3", "del\x7F"}) {
+        chapters.UnlockCG(id);
+    }
+    assets->playerAccountRecordAsset.PlayerAccountRecord().SetLastAdsTicketTime("");
+    auto same = [](const auto& record) { EXPECT_EQ(RecordJsonText::Write(record), engine::Json::Write(record)); };
+    same(chapters);
+    same(assets->playerAccountRecordAsset.PlayerAccountRecord());
+    same(assets->characterGiftingRecordAsset.CharacterGiftingRecord());
+    same(assets->characterRelationshipRecordAsset.CharacterRelationshipRecord());
+    same(assets->dialogueDatabaseRecordAsset.DialogueDatabaseRecord());
+    same(assets->breedingOperationRecordAsset.BreedingOperationRecord());
+    ChapterRecord empty;
+    same(empty);
+    PlayerAccountRecord negative;
+    ASSERT_TRUE(engine::Json::Read(R"({"coinAmount":-2147483648,"motelLv":2147483647})", negative));
+    same(negative);
+}
+
+} // namespace
