@@ -197,3 +197,37 @@ TEST_F(EventSystemTest, DestroyedPressTargetIsForgotten) {
     Up({150, 150}); // must not touch the destroyed button
     EXPECT_EQ(events->Pointer(0), nullptr);
 }
+
+TEST_F(EventSystemTest, TwoFingersPressTwoButtonsAtOnce) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* left = MakeButton(canvas->gameObject(), "Left", {100, 100, 200, 200});
+    Button* right = MakeButton(canvas->gameObject(), "Right", {400, 100, 200, 200});
+    ClickCounter clicksLeft(left), clicksRight(right);
+    Input::InjectTouchDown({150, 150}, 1);
+    Step();
+    Input::InjectTouchDown({450, 150}, 2);
+    Step();
+    ASSERT_NE(events->Pointer(1), nullptr);
+    ASSERT_NE(events->Pointer(2), nullptr);
+    EXPECT_TRUE(events->Pointer(1)->primary);
+    EXPECT_FALSE(events->Pointer(2)->primary);
+    EXPECT_TRUE(left->IsPressed());
+    EXPECT_TRUE(right->IsPressed());
+    Input::InjectTouchUp({450, 150}, 2);
+    Step();
+    Input::InjectTouchUp({150, 150}, 1);
+    Step();
+    EXPECT_EQ(clicksLeft.clicks, 1);
+    EXPECT_EQ(clicksRight.clicks, 1);
+}
+
+TEST_F(EventSystemTest, LostFocusCancelsThePressWithoutAClick) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton(canvas->gameObject(), "Button", {100, 100, 200, 200});
+    ClickCounter counter(button);
+    Down({150, 150});
+    Input::InjectFocus(false);
+    Step();
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(counter.clicks, 0);
+}

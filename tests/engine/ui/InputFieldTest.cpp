@@ -82,3 +82,23 @@ TEST_F(InputFieldTest, CharacterLimitAndIntegerContent) {
     Type("-1a2-3");
     EXPECT_EQ(field->Text(), "-123");
 }
+
+TEST_F(InputFieldTest, CaretFollowsTheTextAndBlinksOnlyWhileFocused) {
+    auto* caret = MakeRect(field->gameObject(), "Caret", {0, 10, 3, 60})->gameObject()->AddComponent<Image>();
+    caret->SetRaycastTarget(false);
+    field->SetCaret(caret);
+    EXPECT_FALSE(caret->Enabled());
+    Tap({200, 140});
+    EXPECT_TRUE(caret->Enabled());
+    float start = caret->transform()->LocalPosition().x;
+    Type("wide text");
+    float end = caret->transform()->LocalPosition().x;
+    EXPECT_GT(end, start + 50);
+    Key(EditKey::Home);
+    EXPECT_FLOAT_EQ(caret->transform()->LocalPosition().x, start);
+    field->SetContentType(InputField::ContentType::Password);
+    Key(EditKey::End);
+    EXPECT_LT(caret->transform()->LocalPosition().x, end) << "asterisks are narrower than the text";
+    Key(EditKey::Submit);
+    EXPECT_FALSE(caret->Enabled());
+}
