@@ -455,13 +455,18 @@ void RichText::Draw(CanvasDrawContext& context) {
     float blockH = any ? static_cast<float>(any->Height()) : renderedSize_.y;
     if (blockW <= 0.0f || blockH <= 0.0f) return;
     Rect area = context.ToScreen(rect->CanvasRect());
-    float pad = static_cast<float>(blockPad_);
-    float x = area.x - pad;
-    if (horizontal_ == HorizontalAlignment::Center) x = area.x + (area.width - blockW) * 0.5f;
-    if (horizontal_ == HorizontalAlignment::Right) x = area.x + area.width - blockW + pad;
-    float y = area.y + area.height - blockH + pad;
-    if (vertical_ == VerticalAlignment::Middle) y = area.y + (area.height - blockH) * 0.5f;
-    if (vertical_ == VerticalAlignment::Bottom) y = area.y - pad;
+    // The block is rendered for the canvas scale; the object's own scale (a press effect,
+    // a pop-in) stretches it rather than rendering again.
+    float sx = local.width > 0.0f ? area.width / (local.width * scale) : 1.0f;
+    float sy = local.height > 0.0f ? area.height / (local.height * scale) : 1.0f;
+    float w = blockW * sx, h = blockH * sy;
+    float padX = static_cast<float>(blockPad_) * sx, padY = static_cast<float>(blockPad_) * sy;
+    float x = area.x - padX;
+    if (horizontal_ == HorizontalAlignment::Center) x = area.x + (area.width - w) * 0.5f;
+    if (horizontal_ == HorizontalAlignment::Right) x = area.x + area.width - w + padX;
+    float y = area.y + area.height - h + padY;
+    if (vertical_ == VerticalAlignment::Middle) y = area.y + (area.height - h) * 0.5f;
+    if (vertical_ == VerticalAlignment::Bottom) y = area.y - padY;
     x = std::floor(x);
     y = std::floor(y);
     Color base = DrawColor();
@@ -469,14 +474,15 @@ void RichText::Draw(CanvasDrawContext& context) {
     auto draw = [&](const std::shared_ptr<Texture>& layer, Color color) {
         if (!layer) return;
         Rect source{0.0f, 0.0f, static_cast<float>(layer->Width()), static_cast<float>(layer->Height())};
-        context.DrawTextureScreen(layer, source, {x, y, source.width, source.height}, color);
+        context.DrawTextureScreen(layer, source, {x, y, source.width * sx, source.height * sy}, color);
     };
     draw(outlineLayer_, Color::White().WithAlpha(base.a));
     draw(colorLayer_, faded);
     draw(plainLayer_, base);
     for (const Icon& icon : icons_) {
         Rect px = icon.sprite->PixelRect();
-        Rect screen{x + icon.block.x, y + blockH - icon.block.y - icon.block.height, icon.block.width, icon.block.height};
+        Rect screen{x + icon.block.x * sx, y + (blockH - icon.block.y - icon.block.height) * sy, icon.block.width * sx,
+                    icon.block.height * sy};
         context.DrawTextureScreen(icon.sprite->GetTexture(), px, screen, faded);
     }
     renderedSize_ = {blockW / scale, blockH / scale};

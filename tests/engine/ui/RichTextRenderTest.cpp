@@ -183,3 +183,23 @@ TEST_F(RichTextRenderTest, BoldChineseIsThickenedWithoutABoldFace) {
     };
     EXPECT_GT(ink(300), ink(600) * 11 / 10);
 }
+
+TEST_F(RichTextRenderTest, ScaledObjectStretchesItsTextWithoutRenderingAgain) {
+    RichText* text = MakeText({100, 100, 400, 100}, "Scale me");
+    text->SetFontSize(40);
+    Draw();
+    auto inkWidth = [&] {
+        int right = 0;
+        for (int y = 100; y < 400; ++y) {
+            for (int x = 100; x < 1200; ++x) {
+                if (At(x, y).r > 0.5f) right = std::max(right, x);
+            }
+        }
+        return right - 100;
+    };
+    int before = inkWidth();
+    text->transform()->SetLocalScale({2, 2, 1}); // the pivot is the bottom-left corner
+    Draw();
+    EXPECT_EQ(text->RenderCount(), 1);
+    EXPECT_NEAR(inkWidth(), before * 2, 4);
+}
