@@ -157,7 +157,7 @@ private:
     // times already reached.
     int DueTransition(double from, double to, bool crossedOnly) const;
     // Seconds of animator time until the next exit time can come due (and the state
-    // time at which it does), or a huge value when none can.
+    // time at which it does), or infinity when none can.
     double TimeToNextExit(double& stateTimeAt) const;
     void BeginTransition(int index);
     void Advance(Playback& playback, double seconds, double elapsedBefore, std::vector<ReachedCue>& cues,

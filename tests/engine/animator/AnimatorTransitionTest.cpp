@@ -91,6 +91,14 @@ TEST_F(AnimatorTransitionTest, ABigFrameStepTakesEveryTransitionOnTheWayAndCarri
     EXPECT_FLOAT_EQ(animator->CurrentStateInfo().normalizedTime, 0.25f);
 }
 
+TEST_F(AnimatorTransitionTest, AnEntryPassedInOneLongFrameStillLandsOnItsLastPose) {
+    Use(kShowHide);
+    animator->SetTrigger("Show");
+    Frame(3.0f);
+    EXPECT_TRUE(animator->IsInState("Loop"));
+    EXPECT_FLOAT_EQ(card->transform()->LocalPosition().x, 0.0f);
+}
+
 namespace {
 
 const char* const kParameters = R"({
