@@ -93,8 +93,9 @@ TEST_F(AnimatorTransitionTest, ABigFrameStepTakesEveryTransitionOnTheWayAndCarri
 
 TEST_F(AnimatorTransitionTest, AnEntryPassedInOneLongFrameStillLandsOnItsLastPose) {
     Use(kShowHide);
+    card->transform()->SetLocalPosition({999, 0, 0});
     animator->SetTrigger("Show");
-    Frame(3.0f);
+    Frame(3.0f); // Show is entered and left within this one step
     EXPECT_TRUE(animator->IsInState("Loop"));
     EXPECT_FLOAT_EQ(card->transform()->LocalPosition().x, 0.0f);
 }
