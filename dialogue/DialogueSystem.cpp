@@ -62,7 +62,7 @@ CharacterInfo DialogueSystem::MakeCharacterInfo(int actorID, const Conversation*
         info.nameInDatabase = actor->Name();
         info.isPlayer = actor->IsPlayer();
     }
-    info.Name = lua_->Variables().ActorDisplayName(actorID, Localization::Language());
+    info.name = lua_->Variables().ActorDisplayName(actorID, Localization::Language());
     engine::GameObject* object = ActorObject(actorID);
     if (object == nullptr && conversation != nullptr) {
         if (actorID == conversation->ActorID()) object = conversationActor_.Get();

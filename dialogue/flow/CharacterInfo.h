@@ -17,7 +17,7 @@ struct CharacterInfo {
     // The actor's "Name" field; scripts use it as the key of the Actor table.
     std::string nameInDatabase;
     // The name to show, in the current language (a display name set by a script wins).
-    std::string Name;
+    std::string name;
     bool isPlayer = false;
     engine::GameObject* transform = nullptr;
     std::weak_ptr<void> transformLife;

@@ -28,7 +28,7 @@ void TextDialogueUI::Close() { *out_ << "-- end\n"; }
 
 void TextDialogueUI::ShowSubtitle(const Subtitle& subtitle) {
     ++lineCount_;
-    std::string speaker = subtitle.speakerInfo.Name.empty() ? "(nobody)" : subtitle.speakerInfo.Name;
+    std::string speaker = subtitle.speakerInfo.name.empty() ? "(nobody)" : subtitle.speakerInfo.name;
     WriteIndented(std::to_string(lineCount_) + ". " + speaker + ": ", subtitle.formattedText);
     if (showSequences && !subtitle.sequence.empty()) WriteIndented("   sequence: ", subtitle.sequence);
     if (lineCount_ >= maxLines) {
