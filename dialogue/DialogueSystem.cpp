@@ -152,6 +152,7 @@ SequenceHandle DialogueSystem::PlaySequence(std::string_view sequence) {
 
 void DialogueSystem::Update(float deltaSeconds) {
     sequencer_->Update(deltaSeconds);
+    if (controller_) controller_->CheckSilentSequence();
     retired_.clear();
 }
 

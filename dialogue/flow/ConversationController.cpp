@@ -46,10 +46,29 @@ void ConversationController::Start() {
 }
 
 void ConversationController::Continue() {
-    Run([this] {
-        if (phase_ != Phase::Line) return;
-        EndLine();
+    // A continue is meant for the state shown when it was asked for; one that waited in
+    // the queue while the flow moved on does not skip the next line.
+    std::uint64_t step = step_;
+    Run([this, step] {
+        if (step != step_) return;
+        if (phase_ == Phase::Waiting) {
+            EndSilent();
+        } else if (phase_ == Phase::Line) {
+            EndLine();
+        } else {
+            return;
+        }
         if (phase_ == Phase::Ended) return;
+        AfterLine();
+    });
+}
+
+void ConversationController::CheckSilentSequence() {
+    if (phase_ != Phase::Waiting || system_->GetSequencer().IsPlaying(lineSequence_)) return;
+    std::uint64_t step = step_;
+    Run([this, step] {
+        if (step != step_ || phase_ != Phase::Waiting) return;
+        EndSilent();
         AfterLine();
     });
 }
@@ -72,6 +91,7 @@ void ConversationController::Stop() {
     // Not queued: a handler that stops the conversation (or starts another one) must find
     // it ended when it returns. Every step checks for the end after raising an event.
     if (phase_ == Phase::Ended) return;
+    if (phase_ == Phase::Waiting) EndSilent();
     if (phase_ == Phase::Line) EndLine();
     if (phase_ == Phase::Menu) {
         if (IDialogueUI* ui = system_->DialogueUI()) ui->HideResponses();
@@ -83,11 +103,50 @@ void ConversationController::Stop() {
 void ConversationController::GoTo(std::unique_ptr<ConversationState> state) {
     if (phase_ == Phase::Ended) return;
     state_ = std::move(state);
+    ++step_;
     if (state_->showsLine) {
         ShowLine();
     } else {
-        AfterLine();
+        PlaySilent();
     }
+}
+
+SequenceContext ConversationController::LineContext() const {
+    const Subtitle& subtitle = state_->subtitle;
+    SequenceContext context;
+    context.speaker = subtitle.speakerInfo.Object();
+    context.listener = subtitle.listenerInfo.Object();
+    context.speakerLife = subtitle.speakerInfo.transformLife;
+    context.listenerLife = subtitle.listenerInfo.transformLife;
+    context.speakerTracked = context.speaker != nullptr;
+    context.listenerTracked = context.listener != nullptr;
+    context.endSeconds = system_->GetSettings().subtitleTiming.EndSeconds(subtitle.formattedText);
+    context.origin = engine::Format("conversation {0}, entry {1}", subtitle.ConversationID(), subtitle.EntryID());
+    return context;
+}
+
+void ConversationController::PlaySilent() {
+    phase_ = Phase::Moving;
+    const std::string& sequence = state_->subtitle.sequence;
+    if (sequence.find_first_not_of(" \t\r\n;") == std::string::npos) {
+        AfterLine();
+        return;
+    }
+    SequenceHandle handle = system_->GetSequencer().Play(sequence, LineContext());
+    if (phase_ == Phase::Ended) return;
+    if (system_->GetSequencer().IsPlaying(handle)) {
+        // The flow goes on when the sequence has finished (DialogueSystem::Update checks).
+        phase_ = Phase::Waiting;
+        lineSequence_ = handle;
+        return;
+    }
+    AfterLine();
+}
+
+void ConversationController::EndSilent() {
+    phase_ = Phase::Moving;
+    system_->GetSequencer().Stop(lineSequence_);
+    lineSequence_ = 0;
 }
 
 void ConversationController::ShowLine() {
@@ -98,16 +157,7 @@ void ConversationController::ShowLine() {
     if (phase_ != Phase::Line) return;
     if (IDialogueUI* ui = system_->DialogueUI()) ui->ShowSubtitle(subtitle);
     if (phase_ != Phase::Line) return;
-    SequenceContext context;
-    context.speaker = subtitle.speakerInfo.Object();
-    context.listener = subtitle.listenerInfo.Object();
-    context.speakerLife = subtitle.speakerInfo.transformLife;
-    context.listenerLife = subtitle.listenerInfo.transformLife;
-    context.speakerTracked = context.speaker != nullptr;
-    context.listenerTracked = context.listener != nullptr;
-    context.endSeconds = system_->GetSettings().subtitleTiming.EndSeconds(subtitle.formattedText);
-    context.origin = engine::Format("conversation {0}, entry {1}", subtitle.ConversationID(), subtitle.EntryID());
-    lineSequence_ = system_->GetSequencer().Play(subtitle.sequence, context);
+    lineSequence_ = system_->GetSequencer().Play(subtitle.sequence, LineContext());
 }
 
 void ConversationController::EndLine() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     void Continue();
     void Choose(Response response);
     void Stop();
+    // Moves on when the sequence of an entry that shows no line has finished; the system
+    // calls it after every sequencer step.
+    void CheckSilentSequence();
 
     bool IsActive() const { return phase_ != Phase::Ended; }
     bool IsShowingMenu() const { return phase_ == Phase::Menu; }
@@ -41,11 +45,15 @@ public:
     const Conversation& GetConversation() const { return model_.GetConversation(); }
 
 private:
-    enum class Phase { Starting, Line, Menu, Moving, Ended };
+    // Waiting: the sequence of an entry that shows no line is still playing.
+    enum class Phase { Starting, Line, Waiting, Menu, Moving, Ended };
 
     void Run(std::function<void()> action);
     void GoTo(std::unique_ptr<ConversationState> state);
     void ShowLine();
+    SequenceContext LineContext() const;
+    void PlaySilent();
+    void EndSilent();
     void EndLine();
     void AfterLine();
     void ShowMenu();
@@ -57,6 +65,8 @@ private:
     std::unique_ptr<ConversationState> state_;
     std::vector<Response> menu_;
     SequenceHandle lineSequence_ = 0;
+    // Counts the states entered, so that a queued continue knows which state it was for.
+    std::uint64_t step_ = 0;
     Phase phase_ = Phase::Starting;
     bool busy_ = false;
     std::deque<std::function<void()>> queued_;

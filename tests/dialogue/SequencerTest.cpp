@@ -256,3 +256,35 @@ TEST_F(LineTiming, EndTagInsideParametersIsTheEndTime) {
     system.StartConversation("C");
     EXPECT_EQ(recorded, (std::vector<std::string>{"2.5"}));
 }
+
+TEST_F(LineTiming, EntriesThatShowNoLineStillPlayTheirSequenceAndTheFlowWaitsForIt) {
+    story.AddConversation(1, "C");
+    story.At(1, 0).SetSequence("Rec(start);Delay(1)");
+    story.Entry(1, 1, 2, "Hello").SetSequence("Rec(line)");
+    story.Link(1, 0, 1);
+    system.LoadDatabase(story.database);
+    system.StartConversation("C");
+    EXPECT_EQ(recorded, (std::vector<std::string>{"start"}));
+    system.Update(0.5f);
+    EXPECT_EQ(recorded.size(), 1u);
+    system.Update(0.5f);
+    EXPECT_EQ(recorded, (std::vector<std::string>{"start", "line"}));
+    EXPECT_EQ(transcript.str(), "1. Mia: Hello\n");
+}
+
+TEST_F(LineTiming, AContinueInASilentSequenceDoesNotSkipTheNextLine) {
+    story.AddConversation(1, "C");
+    story.At(1, 0).SetSequence("Continue()");
+    story.Entry(1, 1, 2, "Hello");
+    story.Entry(1, 2, 1, "").SetSequence("Rec(chosen)");
+    story.Link(1, 0, 1);
+    story.Link(1, 1, 2);
+    system.LoadDatabase(story.database);
+    panel.QueueChoices({1});
+    system.StartConversation("C");
+    ASSERT_TRUE(system.IsConversationActive());
+    EXPECT_EQ(system.CurrentConversationState()->Entry()->id, 1);
+    system.Continue();
+    EXPECT_EQ(recorded, (std::vector<std::string>{"chosen"}));
+    EXPECT_FALSE(system.IsConversationActive());
+}
