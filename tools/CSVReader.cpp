@@ -158,44 +158,6 @@ template <> const char* KindName<dialogue::Location>() { return "Location"; }
 template <> const char* KindName<dialogue::Variable>() { return "Variable"; }
 template <> const char* KindName<dialogue::Conversation>() { return "Conversation"; }
 
-// Finds conversations and their entries quickly while a section is read; the lists do
-// not change shape while links are attached.
-class EntryIndex {
-public:
-    explicit EntryIndex(dialogue::DialogueDatabase& database) {
-        for (dialogue::Conversation& conversation : database.conversations) {
-            conversations.try_emplace(conversation.id, &conversation);
-        }
-    }
-
-    dialogue::Conversation* FindConversation(int id) const {
-        auto found = conversations.find(id);
-        return found == conversations.end() ? nullptr : found->second;
-    }
-
-    dialogue::DialogueEntry* FindEntry(int conversationID, int entryID) {
-        dialogue::Conversation* conversation = FindConversation(conversationID);
-        if (!conversation) return nullptr;
-        auto& list = conversation->dialogueEntries;
-        // The same preference as Conversation::GetDialogueEntry: the entry at index id,
-        // else the first entry with that id.
-        if (entryID >= 0 && static_cast<std::size_t>(entryID) < list.size() &&
-            list[static_cast<std::size_t>(entryID)].id == entryID) {
-            return &list[static_cast<std::size_t>(entryID)];
-        }
-        auto [slot, added] = entries.try_emplace(conversationID);
-        if (added) {
-            for (std::size_t i = 0; i < list.size(); ++i) slot->second.try_emplace(list[i].id, i);
-        }
-        auto found = slot->second.find(entryID);
-        return found == slot->second.end() ? nullptr : &list[found->second];
-    }
-
-private:
-    std::unordered_map<int, dialogue::Conversation*> conversations;
-    std::unordered_map<int, std::unordered_map<int, std::size_t>> entries;
-};
-
 } // namespace
 
 CSVReader::CSVReader(std::string sourceFileName_, std::optional<std::string> sourceText_)
@@ -596,8 +558,6 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
     engine::Log::Info(std::string("Parlance CSV Importer: ") + (add ? "Reading" : "Skipping") + " DialogueEntries section");
     std::vector<std::string> fieldNames = GetValues(GetNextSourceLine());
     std::vector<std::string> fieldTypes = GetValues(GetNextSourceLine());
-    std::optional<EntryIndex> index;
-    if (add) index.emplace(database);
     std::vector<std::string> values;
     for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
         std::string line = GetNextSourceLine();
@@ -619,7 +579,7 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
         entry.script = values[12];
         ReadAssetFields(fieldNames, fieldTypes, DialogueEntrySpecialValues, values, entry.fields);
         entry.ApplyCanvasRectField();
-        dialogue::Conversation* conversation = index->FindConversation(entry.conversationID);
+        dialogue::Conversation* conversation = database.GetConversation(entry.conversationID);
         if (!conversation) {
             throw CSVImportError(engine::Format("Conversation {0} referenced in entry {1} not found",
                                                 entry.conversationID, entry.id));
@@ -638,8 +598,6 @@ void CSVReader::ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add
     engine::Log::Info(std::string("Parlance CSV Importer: ") + (add ? "Reading" : "Skipping") + " OutgoingLinks section");
     GetNextSourceLine(); // column names
     GetNextSourceLine(); // column types
-    std::optional<EntryIndex> index;
-    if (add) index.emplace(database);
     std::vector<std::string> values;
     for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
         std::string line = GetNextSourceLine();
@@ -650,7 +608,7 @@ void CSVReader::ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add
         dialogue::Link link(Field::ToInt(values[0]), Field::ToInt(values[1]), Field::ToInt(values[2]),
                             Field::ToInt(values[3]));
         link.priority = ParseLinkPriority(values[4]);
-        dialogue::DialogueEntry* origin = index->FindEntry(link.originConversationID, link.originDialogueID);
+        dialogue::DialogueEntry* origin = database.GetDialogueEntry(link.originConversationID, link.originDialogueID);
         if (origin) {
             origin->outgoingLinks.push_back(link);
             if (sourceMap) {
