@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/app/AnimatorBindings.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -94,6 +95,7 @@ bool Engine::Start() {
     if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
     if (options_.seed) Random::Seed(*options_.seed);
     if (!OpenBackend()) return false;
+    RegisterAnimatorBindings();
     // Headless runs keep the real mixer path: SDL mixes into its dummy driver there.
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio_ = AudioSystem::Open();
