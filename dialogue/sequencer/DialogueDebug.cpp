@@ -30,7 +30,7 @@ DebugLevel DialogueDebug::ParseLevel(std::string_view text, DebugLevel fallback)
     if (lower == "none") return DebugLevel::None;
     if (lower == "errors") return DebugLevel::Errors;
     if (lower == "warnings") return DebugLevel::Warnings;
-    if (lower == "info") return DebugLevel::Info;
+    if (lower == "info" || lower == "information") return DebugLevel::Info;
     return fallback;
 }
 

@@ -24,7 +24,7 @@ public:
     static void Warning(std::string_view text);
     static void Info(std::string_view text);
 
-    // "None", "Errors", "Warnings", "Info" (any case); anything else gives `fallback`.
+    // "None", "Errors", "Warnings", "Info" or "Information" (any case); anything else gives `fallback`.
     static DebugLevel ParseLevel(std::string_view text, DebugLevel fallback);
 };
 
