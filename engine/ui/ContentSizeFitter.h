@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ILayoutController.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/input/Input.h"
+#include "engine/ui/SdlTextInput.h"
 #include "engine/ui/UIRaycaster.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ EventSystem::~EventSystem() { std::erase(EnabledSystems(), this); }
 EventSystem* EventSystem::Current() { return EnabledSystems().empty() ? nullptr : EnabledSystems().back(); }
 
 void EventSystem::OnEnable() {
+    SdlTextInput::Install();
     std::erase(EnabledSystems(), this);
     EnabledSystems().push_back(this);
 }

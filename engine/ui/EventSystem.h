@@ -23,7 +23,7 @@ namespace engine {
 //
 // The last object pressed is the selected one (an input field keeps the keyboard
 // while selected); typed text and edit keys queued with QueueText/QueueEditKey go to
-// it. One event system is current at a time: the most recently enabled; others idle.
+// it (SdlTextInput queues them from the platform's keyboard events). One event system is current at a time: the most recently enabled; others idle.
 class EventSystem : public Component {
 public:
     static constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f; // screen pixels

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/SdlTextInput.h"
 
 namespace engine {
 
@@ -115,6 +116,8 @@ void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
     if (!focused_) {
         focused_ = true;
+        SdlTextInput::Install();
+        SdlTextInput::SetActive(true);
         caret_ = Length(text_);
         blink_ = 0.0f;
     }
@@ -125,6 +128,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    SdlTextInput::SetActive(false);
     Refresh();
     onEndEdit_.Invoke(text_);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "UITestWorld.h"
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -101,4 +103,26 @@ TEST_F(InputFieldTest, CaretFollowsTheTextAndBlinksOnlyWhileFocused) {
     EXPECT_LT(caret->transform()->LocalPosition().x, end) << "asterisks are narrower than the text";
     Key(EditKey::Submit);
     EXPECT_FALSE(caret->Enabled());
+}
+
+TEST_F(InputFieldTest, KeyboardEventsFromSdlReachTheFocusedField) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    field->ActivateInputField();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "ab", sizeof(text.text.text));
+    SDL_PushEvent(&text); // the event watch sees pushed events at once
+    SDL_Event backspace{};
+    backspace.type = SDL_KEYDOWN;
+    backspace.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&backspace);
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&enter);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Step();
+    EXPECT_EQ(field->Text(), "a");
+    EXPECT_EQ(ended, (std::vector<std::string>{"a"}));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
