@@ -5,6 +5,10 @@
 #include "engine/core/Format.h"
 
 namespace dialogue {
+namespace {
+// Entries without a line or a menu that may follow one another in one step.
+constexpr int MAX_SILENT_STEPS = 256;
+} // namespace
 
 ConversationController::ConversationController(DialogueSystem& system, const Conversation& conversation)
     : system_(&system), model_(system, conversation) {}
@@ -105,10 +109,19 @@ void ConversationController::GoTo(std::unique_ptr<ConversationState> state) {
     state_ = std::move(state);
     ++step_;
     if (state_->showsLine) {
+        silentSteps_ = 0;
         ShowLine();
-    } else {
-        PlaySilent();
+        return;
     }
+    // Entries that show nothing and lead to each other would otherwise loop for ever.
+    if (++silentSteps_ > MAX_SILENT_STEPS) {
+        DialogueDebug::Error(engine::Format(
+            "Parlance: conversation {0} went through {1} entries without a line or a menu (a loop?); stopped",
+            state_->subtitle.ConversationID(), MAX_SILENT_STEPS));
+        End();
+        return;
+    }
+    PlaySilent();
 }
 
 SequenceContext ConversationController::LineContext() const {
@@ -138,6 +151,7 @@ void ConversationController::PlaySilent() {
         // The flow goes on when the sequence has finished (DialogueSystem::Update checks).
         phase_ = Phase::Waiting;
         lineSequence_ = handle;
+        silentSteps_ = 0;
         return;
     }
     AfterLine();
@@ -195,6 +209,7 @@ void ConversationController::AfterLine() {
 
 void ConversationController::ShowMenu() {
     phase_ = Phase::Menu;
+    silentSteps_ = 0;
     menu_ = state_->pcResponses;
     system_->OnConversationResponseMenu().Invoke(menu_);
     if (phase_ != Phase::Menu) return;

@@ -67,6 +67,7 @@ private:
     SequenceHandle lineSequence_ = 0;
     // Counts the states entered, so that a queued continue knows which state it was for.
     std::uint64_t step_ = 0;
+    int silentSteps_ = 0;
     Phase phase_ = Phase::Starting;
     bool busy_ = false;
     std::deque<std::function<void()>> queued_;

@@ -376,3 +376,15 @@ TEST_F(Flow, HandlersMayStopTheConversationOrStartAnother) {
         EXPECT_FALSE(system.IsConversationActive());
     }
 }
+
+TEST_F(Flow, EntriesThatShowNothingAndLoopAreStopped) {
+    story.AddConversation(1, "Spin");
+    story.Entry(1, 1, 1, "");
+    story.Entry(1, 2, 1, "");
+    story.Link(1, 0, 1);
+    story.Link(1, 1, 2);
+    story.Link(1, 2, 1);
+    EXPECT_EQ(Play("Spin"), "-- end\n");
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_FALSE(system.IsConversationActive());
+}
