@@ -37,7 +37,14 @@ Canvas::Canvas() : creationOrder_(NextCreationOrder()) {}
 
 Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
 
+void Canvas::FitRoot() {
+    if (auto* root = dynamic_cast<RectTransform*>(transform())) {
+        if (root->SizeDelta() != scaler_.referenceResolution) root->SetSizeDelta(scaler_.referenceResolution);
+    }
+}
+
 void Canvas::OnEnable() {
+    FitRoot();
     if (std::find(EnabledCanvases().begin(), EnabledCanvases().end(), this) == EnabledCanvases().end()) EnabledCanvases().push_back(this);
 }
 
@@ -63,9 +70,7 @@ std::vector<Canvas*> Canvas::AllRootCanvases() {
 }
 
 void Canvas::Draw(IRenderBackend& backend, DrawList& list) {
-    if (auto* root = dynamic_cast<RectTransform*>(transform())) {
-        if (root->SizeDelta() != scaler_.referenceResolution) root->SetSizeDelta(scaler_.referenceResolution);
-    }
+    FitRoot();
     SyncTree(transform());
     CanvasDrawContext context(backend, scaler_, list);
     DrawTree(gameObject(), context, 1.0f);
@@ -80,19 +85,24 @@ void Canvas::DrawTree(GameObject* object, CanvasDrawContext& context, float alph
     int clips = 0;
     for (auto& component : object->Components()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* source = dynamic_cast<ICanvasAlphaSource*>(component.get())) alpha *= source->CanvasAlpha();
+        if (auto* source = dynamic_cast<ICanvasAlphaSource*>(component.get())) {
+            alpha = source->IgnoresParentAlpha() ? source->CanvasAlpha() : alpha * source->CanvasAlpha();
+        }
         if (auto* clip = dynamic_cast<ICanvasClipSource*>(component.get())) {
             context.PushClip(clip->CanvasClipRect());
             ++clips;
         }
     }
-    // Nothing below can show.
-    if (alpha > 0.0f && context.ClipVisible()) {
-        context.SetAlpha(alpha);
-        for (auto& component : object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(context);
+    if (context.ClipVisible()) {
+        if (alpha > 0.0f) {
+            context.SetAlpha(alpha);
+            for (auto& component : object->Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(context);
+            }
         }
+        // Below zero alpha only a group that ignores its parents can show; the walk
+        // still goes down to find one, drawing nothing on the way.
         for (Transform* child : object->transform()->Children()) DrawTree(child->gameObject(), context, alpha);
     }
     for (int i = 0; i < clips; ++i) context.PopClip();

@@ -24,8 +24,9 @@ class Transform;
 // size at the reference resolution.
 //
 // On the way down, components that are ICanvasAlphaSource (canvas groups) multiply
-// the alpha handed to the graphics below, and ICanvasClipSource components (masks)
-// clip them; a subtree at zero alpha or clipped away is skipped.
+// the alpha handed to the graphics below (or restart it, when they ignore their
+// parents), and ICanvasClipSource components (masks) clip them; graphics at zero
+// alpha are not drawn and a subtree clipped away is skipped.
 class Canvas : public Component {
 public:
     Canvas();
@@ -35,7 +36,10 @@ public:
     void SetSortOrder(int order) { sortOrder_ = order; }
     const CanvasScaler& Scaler() const { return scaler_; }
     Vector2 ReferenceResolution() const { return scaler_.referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { scaler_.referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution) {
+        scaler_.referenceResolution = resolution;
+        FitRoot();
+    }
     // Screen pixels per canvas unit on the current screen.
     float ScaleFactor() const;
     Transform* RootTransform() const { return transform(); }
@@ -54,6 +58,8 @@ public:
 
 private:
     void DrawTree(GameObject* object, CanvasDrawContext& context, float alpha);
+    // Keeps the canvas object's rect transform at the reference size.
+    void FitRoot();
 
     int sortOrder_ = 0;
     CanvasScaler scaler_;

@@ -9,6 +9,10 @@ class ICanvasAlphaSource {
 public:
     virtual ~ICanvasAlphaSource() = default;
     virtual float CanvasAlpha() const = 0;
+    // True: the alphas above are ignored and the product starts again from this
+    // source's alpha (a group that ignores its parent groups), so its subtree shows
+    // even below a group faded to zero.
+    virtual bool IgnoresParentAlpha() const { return false; }
 };
 
 } // namespace engine

@@ -11,24 +11,30 @@ namespace {
 
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
-// Where canvas space starts in the canvas object's local space: its rectangle's corner.
-Vector2 CanvasOrigin(const Transform* root) {
-    if (auto* rect = dynamic_cast<const RectTransform*>(root)) return rect->GetRect().Min();
-    return {0.0f, 0.0f};
+// The rectangle of a transform's object in its own local space. A canvas's is always
+// its reference rectangle about its pivot, even before the canvas has sized its
+// rect transform (that happens when it is enabled), so layouts built in a scene
+// builder are right from the start.
+Rect OwnRect(const Transform* transform) {
+    GameObject* object = transform->gameObject();
+    if (Canvas* canvas = object ? object->GetComponent<Canvas>() : nullptr) {
+        Vector2 size = canvas->ReferenceResolution();
+        auto* rect = dynamic_cast<const RectTransform*>(transform);
+        Vector2 pivot = rect ? rect->Pivot() : Vector2{0.5f, 0.5f};
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+    if (auto* rect = dynamic_cast<const RectTransform*>(transform)) return rect->GetRect();
+    return {};
 }
+
+// Where canvas space starts in the canvas object's local space: its rectangle's corner.
+Vector2 CanvasOrigin(const Transform* root) { return OwnRect(root).Min(); }
 
 } // namespace
 
 Rect RectTransform::ParentRect() const {
     Transform* parent = Parent();
-    if (!parent) return {};
-    if (auto* rect = dynamic_cast<RectTransform*>(parent)) return rect->GetRect();
-    // A canvas on a plain transform still lays its children out at its reference size.
-    if (Canvas* canvas = parent->gameObject()->GetComponent<Canvas>()) {
-        Vector2 size = canvas->ReferenceResolution();
-        return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
-    }
-    return {};
+    return parent ? OwnRect(parent) : Rect{};
 }
 
 Vector2 RectTransform::Size() const {
@@ -50,8 +56,11 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
+    // Until it has placed itself once, a rect transform sits at its anchors
+    // (anchored position 0), wherever its plain transform had been.
+    if (!applied_) return anchoredPosition_;
     Vector2 local = LocalPosition().XY();
-    if (applied_ && local == appliedLocal_) return anchoredPosition_;
+    if (local == appliedLocal_) return anchoredPosition_;
     return local - AnchorReference();
 }
 

@@ -18,7 +18,9 @@ class Canvas;
 // The pivot's position is the transform's local position, so moving the object
 // through the Transform interface (a tween, SetPosition) moves its anchored position
 // too; after a parent changes size, SyncLayout() puts the pivot back where the
-// anchored position says (the canvas does this for its tree before drawing).
+// anchored position says (the canvas does this for its tree before drawing). A new
+// rect transform has anchored position 0: it sits at its anchors from its first
+// placement on.
 class RectTransform : public Transform {
 public:
     RectTransform() = default;

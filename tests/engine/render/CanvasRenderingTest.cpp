@@ -18,7 +18,9 @@ struct CanvasRendering : RenderTestWorld {
 class AlphaGroup : public Component, public ICanvasAlphaSource {
 public:
     float CanvasAlpha() const override { return alpha; }
+    bool IgnoresParentAlpha() const override { return ignoreParents; }
     float alpha = 1.0f;
+    bool ignoreParents = false;
 };
 
 class ClipBox : public Component, public ICanvasClipSource {
@@ -125,7 +127,7 @@ TEST_F(CanvasRendering, SortOrderAndHierarchyDecideWhatIsOnTop) {
     EXPECT_PIXEL(350, 100, RED);
 }
 
-TEST_F(CanvasRendering, AlphaSourcesFadeTheirSubtreeAndZeroSkipsIt) {
+TEST_F(CanvasRendering, AlphaSourcesFadeTheirSubtree) {
     AddCamera("Camera", {}, 1.0f, Color::Black());
     Canvas* canvas = AddCanvas("Canvas");
     FillGraphic* box = AddBox(canvas->transform(), "Box", {0, 0}, {1920, 1080}, Color::White());
@@ -142,6 +144,21 @@ TEST_F(CanvasRendering, AlphaSourcesFadeTheirSubtreeAndZeroSkipsIt) {
     Render();
     EXPECT_PIXEL(100, 100, Color::Black());
     EXPECT_PIXEL(300, 100, Color::Black());
+
+    // A group that ignores its parents shows at its own alpha, even under a group at zero.
+    auto* own = scene->CreateGameObject("Own", box->transform());
+    auto* ownRect = own->AddComponent<RectTransform>();
+    ownRect->SetAnchorMin({0, 0});
+    ownRect->SetAnchorMax({1, 1});
+    ownRect->SetSizeDelta({0, 0});
+    own->AddComponent<AlphaGroup>()->ignoreParents = true;
+    FillGraphic* blue = AddBox(own->transform(), "Blue", {1440, 0}, {480, 1080}, BLUE);
+    Render();
+    EXPECT_EQ(ownRect->CanvasRect(), (Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(blue->rectTransform()->CanvasRect(), (Rect{1440, 0, 480, 1080}));
+    EXPECT_PIXEL(100, 100, Color::Black());
+    EXPECT_PIXEL(380, 100, BLUE);
+    own->SetActive(false);
 
     group->alpha = 1.0f;
     box->SetColor(Color::White().WithAlpha(0.0f)); // the box's own alpha hides only the box
