@@ -5,6 +5,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace engine::Tweens {
 
@@ -25,6 +26,10 @@ ValueTweenPtr<float> Fade(Graphic& graphic, float end, float duration) {
 
 ValueTweenPtr<float> Fade(CanvasGroup& group, float end, float duration) {
     return To([&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); }, end, duration, &group);
+}
+
+ValueTweenPtr<float> SliderValue(Slider& slider, float end, float duration) {
+    return To([&slider] { return slider.Value(); }, [&slider](float v) { slider.SetValue(v); }, end, duration, &slider);
 }
 
 ValueTweenPtr<Vector2> AnchorPos(RectTransform& rect, Vector2 end, float duration) {

@@ -9,6 +9,7 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
+class Slider;
 } // namespace engine
 
 // Typed tween shortcuts for widgets, on the generic Tweens::To: each is bound to the
@@ -24,6 +25,8 @@ ValueTweenPtr<Color> ColorTo(Graphic& graphic, Color end, float duration);
 ValueTweenPtr<float> Fade(Graphic& graphic, float end, float duration);
 // A canvas group's alpha to `end`.
 ValueTweenPtr<float> Fade(CanvasGroup& group, float end, float duration);
+// A slider's value to `end` (its handler hears every step; bars that fill over time).
+ValueTweenPtr<float> SliderValue(Slider& slider, float end, float duration);
 // A rect's anchored position to `end`.
 ValueTweenPtr<Vector2> AnchorPos(RectTransform& rect, Vector2 end, float duration);
 // A rect's size delta to `end`.

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIRaycaster.h"
 #include "engine/ui/UITweens.h"
 
@@ -47,6 +48,8 @@ TEST_F(WidgetBehaviourTest, TweenShortcutsReachTheirEndAndStopWithTheirTarget) {
     auto* group = rect->gameObject()->AddComponent<CanvasGroup>();
     auto* image = rect->gameObject()->AddComponent<Image>();
     image->SetFillAmount(0.0f);
+    auto* slider = rect->gameObject()->AddComponent<Slider>();
+    Tweens::SliderValue(*slider, 0.8f, 0.5f);
     Tweens::Fade(*group, 0.0f, 0.5f);
     Tweens::FillAmount(*image, 1.0f, 0.5f)->SetEase(Ease::Linear);
     Tweens::ColorTo(*image, {1, 0, 0, 1}, 0.5f);
@@ -55,6 +58,7 @@ TEST_F(WidgetBehaviourTest, TweenShortcutsReachTheirEndAndStopWithTheirTarget) {
     for (int i = 0; i < 3; ++i) Frame(0.25f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.8f);
     EXPECT_EQ(image->GetColor(), Color(1, 0, 0, 1));
 
     Tweens::Fade(*group, 1.0f, 1.0f);
