@@ -25,9 +25,12 @@ namespace dialogue {
 template <typename T>
 class AssetIndex {
 public:
-    explicit AssetIndex(std::string_view fieldTitle = {}) : fieldTitle_(fieldTitle) {}
-    AssetIndex(const AssetIndex& other) : fieldTitle_(other.fieldTitle_) {}
-    AssetIndex& operator=(const AssetIndex& other) {
+    // fieldTitle must outlive the index (the database passes its constant titles).
+    explicit AssetIndex(std::string_view fieldTitle = {}) noexcept : fieldTitle_(fieldTitle) {}
+    // Copying or moving never throws, so lists of assets that hold an index move their
+    // elements when they grow instead of copying them.
+    AssetIndex(const AssetIndex& other) noexcept : fieldTitle_(other.fieldTitle_) {}
+    AssetIndex& operator=(const AssetIndex& other) noexcept {
         fieldTitle_ = other.fieldTitle_;
         Clear();
         return *this;
@@ -50,7 +53,7 @@ public:
     }
 
     // Forgets everything; the next lookup rebuilds.
-    void Clear() const {
+    void Clear() const noexcept {
         built_ = false;
         byId_.clear();
         byValue_.clear();
@@ -96,7 +99,7 @@ private:
         return nullptr;
     }
 
-    std::string fieldTitle_;
+    std::string_view fieldTitle_;
     mutable bool built_ = false;
     mutable const T* data_ = nullptr;
     mutable std::size_t size_ = 0;

@@ -1,6 +1,11 @@
 #include "dialogue/database/Conversation.h"
 
+#include <type_traits>
+
 namespace dialogue {
+
+// Growing the conversation list must move conversations, not copy their entries.
+static_assert(std::is_nothrow_move_constructible_v<Conversation>);
 
 DialogueEntry* Conversation::GetDialogueEntry(int entryID) {
     return const_cast<DialogueEntry*>(static_cast<const Conversation*>(this)->GetDialogueEntry(entryID));

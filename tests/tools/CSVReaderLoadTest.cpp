@@ -41,6 +41,7 @@ TEST(CSVReaderLoad, SplitsTrimsAndJoinsLines) {
         {"LF", "a\nb\n", {{"a", 1}, {"b", 2}}},
         {"CR LF", "a\r\nb\r\n", {{"a", 1}, {"b", 2}}},
         {"CR", "a\rb", {{"a", 1}, {"b", 2}}},
+        {"CR before a later LF", "a\rb\nc\r\r\nd", {{"a", 1}, {"b", 2}, {"c", 3}, {"", 4}, {"d", 5}}},
         {"mixed, with empty lines", "a\r\n\rb\n\nc", {{"a", 1}, {"", 2}, {"b", 3}, {"", 4}, {"c", 5}}},
         {"byte-order mark", "\xEF\xBB\xBF" "Actors,\n", {{"Actors,", 1}}},
         {"trailing white space", "a, \t\nb\xC2\xA0\n c\xE3\x80\x80", {{"a,", 1}, {"b", 2}, {" c", 3}}},
