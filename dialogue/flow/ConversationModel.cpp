@@ -13,6 +13,9 @@ namespace {
 
 // Groups and passthrough entries may nest this deep before a branch is given up.
 constexpr std::size_t MAX_PASS_DEPTH = 64;
+// Links one evaluation may look at: groups that fan out and join again could otherwise
+// make the work grow exponentially with the depth.
+constexpr int MAX_LINK_VISITS = 10000;
 
 constexpr ConditionPriority PRIORITY_ORDER[] = {ConditionPriority::High, ConditionPriority::AboveNormal,
                                                 ConditionPriority::Normal, ConditionPriority::BelowNormal,
@@ -72,18 +75,25 @@ std::unique_ptr<ConversationState> ConversationModel::Enter(const DialogueEntry&
 void ConversationModel::EvaluateLinks(const DialogueEntry& origin, ConversationState& state) const {
     std::vector<const DialogueEntry*> via;
     std::vector<const DialogueEntry*> path{&origin};
-    EvaluateLinksFrom(origin, state, via, path);
+    int budget = MAX_LINK_VISITS;
+    EvaluateLinksFrom(origin, state, via, path, budget);
+    if (budget < 0) {
+        DialogueDebug::Warning(engine::Format(
+            "Parlance: the links from conversation {0}, entry {1} pass through too many groups; only the first {2} were tried",
+            origin.conversationID, origin.id, MAX_LINK_VISITS));
+    }
 }
 
 void ConversationModel::EvaluateLinksFrom(const DialogueEntry& origin, ConversationState& state,
                                           std::vector<const DialogueEntry*>& via,
-                                          std::vector<const DialogueEntry*>& path) const {
+                                          std::vector<const DialogueEntry*>& path, int& budget) const {
     const DialogueDatabase& database = system_->MasterDatabase();
     LuaEnvironment& lua = system_->Lua();
     for (ConditionPriority priority : PRIORITY_ORDER) {
         std::size_t before = state.npcResponses.size() + state.pcResponses.size();
         for (const Link& link : origin.outgoingLinks) {
             if (link.priority != priority) continue;
+            if (--budget < 0) return;
             const DialogueEntry* destination = database.GetDialogueEntry(link);
             if (destination == nullptr) {
                 DialogueDebug::Warning(engine::Format(
@@ -107,7 +117,7 @@ void ConversationModel::EvaluateLinksFrom(const DialogueEntry& origin, Conversat
             }
             path.push_back(destination);
             if (valid) via.push_back(destination); // a group runs when the flow goes through it
-            EvaluateLinksFrom(*destination, state, via, path);
+            EvaluateLinksFrom(*destination, state, via, path, budget);
             if (valid) via.pop_back();
             path.pop_back();
         }

@@ -40,7 +40,8 @@ public:
 
 private:
     void EvaluateLinksFrom(const DialogueEntry& origin, ConversationState& state,
-                           std::vector<const DialogueEntry*>& via, std::vector<const DialogueEntry*>& path) const;
+                           std::vector<const DialogueEntry*>& via, std::vector<const DialogueEntry*>& path,
+                           int& budget) const;
     bool IsPlayerEntry(const DialogueEntry& entry) const;
     Response MakeResponse(const DialogueEntry& destination, const std::vector<const DialogueEntry*>& via,
                           bool forPlayer) const;

@@ -388,3 +388,29 @@ TEST_F(Flow, EntriesThatShowNothingAndLoopAreStopped) {
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
     EXPECT_FALSE(system.IsConversationActive());
 }
+
+TEST_F(Flow, GroupsThatFanOutAndJoinAgainDoNotExplode) {
+    story.AddConversation(1, "Fan");
+    // 40 levels of two groups each, every group linking to both of the next level.
+    const int levels = 40;
+    for (int level = 0; level < levels; ++level) {
+        for (int side = 0; side < 2; ++side) story.Entry(1, 1 + level * 2 + side, 2, "").isGroup = true;
+    }
+    story.Entry(1, 1 + levels * 2, 2, "bottom");
+    story.Link(1, 0, 1);
+    story.Link(1, 0, 2);
+    for (int level = 0; level < levels; ++level) {
+        for (int side = 0; side < 2; ++side) {
+            int from = 1 + level * 2 + side;
+            if (level + 1 < levels) {
+                story.Link(1, from, 1 + (level + 1) * 2);
+                story.Link(1, from, 2 + (level + 1) * 2);
+            } else {
+                story.Link(1, from, 1 + levels * 2);
+            }
+        }
+    }
+    // Two to the 40th paths: the walk stops after its budget, keeping what it found.
+    EXPECT_EQ(Play("Fan"), "1. Mia: bottom\n-- end\n");
+    EXPECT_FALSE(log.Texts(LogLevel::Warning).empty());
+}
