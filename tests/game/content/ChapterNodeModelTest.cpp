@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "content/ChapterNodeModel.h"
@@ -66,6 +67,34 @@ TEST(GameSettingHelperTest, RouteChaptersBelongToTheirCharacters) {
     };
     for (const auto& [id, character] : cases) EXPECT_EQ(GameSettingHelper::GetCharacterID(id), character) << id.Identifier();
     EXPECT_EQ(GameSettingHelper::GetCharacterIDs(), (std::vector<int> {5, 6, 7, 10}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChapterNodeModelTest, ACycleInBadContentEndsTheWalk) {
+    ChapterNodeModel a {ChapterID(5, 1), ChapterNodeType::Main};
+    ChapterNodeModel b {ChapterID(5, 2), ChapterNodeType::Main};
+    a.ChildNodes() = {&b};
+    b.ChildNodes() = {&a, nullptr};
+    EXPECT_EQ(a.GetAllChapters(), (std::vector<ChapterID> {ChapterID(5, 1), ChapterID(5, 2)}));
+}
+
+TEST(ChapterNodeModelTest, ManySharedChildrenAreWalkedInLinearTime) {
+    // 40 diamonds in a row: 2^40 paths through 121 nodes.
+    std::vector<std::unique_ptr<ChapterNodeModel>> nodes;
+    ChapterNodeModel* join = nodes.emplace_back(std::make_unique<ChapterNodeModel>(ChapterID(1, 0), ChapterNodeType::Main)).get();
+    for (int i = 0; i < 40; ++i) {
+        auto* left = nodes.emplace_back(std::make_unique<ChapterNodeModel>(ChapterID(2, i), ChapterNodeType::Main)).get();
+        auto* right = nodes.emplace_back(std::make_unique<ChapterNodeModel>(ChapterID(3, i), ChapterNodeType::Main)).get();
+        auto* next = nodes.emplace_back(std::make_unique<ChapterNodeModel>(ChapterID(1, i + 1), ChapterNodeType::Main)).get();
+        join->ChildNodes() = {left, right};
+        left->ChildNodes() = {next};
+        right->ChildNodes() = {next};
+        join = next;
+    }
+    EXPECT_EQ(nodes.front()->GetAllChapters().size(), 121u);
 }
 
 } // namespace
