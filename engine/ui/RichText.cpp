@@ -355,11 +355,13 @@ void RichText::Render(const Key& key, int widthLimit) {
     outlineLayer_.reset();
     icons_.clear();
     lineOffsets_.clear();
+    renderedSize_ = {};
+    lineCount_ = 0;
     int pixelSize = key.pixelSize;
     if (autoSize_) pixelSize = ChooseAutoSize(key.autoMin, key.autoMax, key.wrapWidth, widthLimit, key.heightLimit);
     Layout layout = LayOut(pixelSize, key.wrapWidth);
     layout.pixelSize = pixelSize;
-    lineCount_ = static_cast<int>(layout.lines.size());
+    lineCount_ = atoms_.empty() ? 0 : static_cast<int>(layout.lines.size());
     renderedKey_.pixelSize = pixelSize;
     int pad = key.outlinePixels;
     blockPad_ = pad;

@@ -68,3 +68,20 @@ TEST(RichTextParserTest, ColourValues) {
     EXPECT_FALSE(RichTextParser::ParseColor("#12345").has_value());
     EXPECT_FALSE(RichTextParser::ParseColor("#GG0000").has_value());
 }
+
+TEST(RichTextParserTest, AnyInputParsesWithoutInventingText) {
+    // Markup-heavy noise: every span's text must come from the input, never from nowhere.
+    const std::string alphabet = "<>=\"'/#abcolrspitenmBRG0123456789 \n中";
+    unsigned seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        std::string input;
+        int length = static_cast<int>(seed % 40);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            input += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        std::size_t shown = 0;
+        for (const RichTextSpan& span : RichTextParser::Parse(input)) shown += span.text.size();
+        EXPECT_LE(shown, input.size()) << input;
+    }
+}

@@ -203,3 +203,17 @@ TEST_F(RichTextRenderTest, ScaledObjectStretchesItsTextWithoutRenderingAgain) {
     EXPECT_EQ(text->RenderCount(), 1);
     EXPECT_NEAR(inkWidth(), before * 2, 4);
 }
+
+TEST_F(RichTextRenderTest, OddContentDrawsWithoutTrouble) {
+    const std::string odd[] = {"", "    ", "<b></b>", "\xff\xfe broken bytes \xc3", "<br><br><br>", std::string(5000, 'x'),
+                               "<sprite name=\"Coin\"><sprite name=\"Coin\"><sprite name=\"Coin\">"};
+    std::vector<RichText*> texts;
+    for (const std::string& text : odd) {
+        texts.push_back(MakeText({100, 100, 300, 50}, text));
+        texts.back()->SetAutoSize(true, 8, 40);
+    }
+    Draw();
+    EXPECT_EQ(texts[0]->LineCount(), 0);
+    EXPECT_EQ(texts[4]->LineCount(), 4);
+    EXPECT_GT(texts[5]->LineCount(), 1) << "one huge word still breaks to the width";
+}
