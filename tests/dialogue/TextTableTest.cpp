@@ -6,6 +6,7 @@
 #include "engine/core/CoreTestWorld.h"
 #include "dialogue/text/SystemLanguage.h"
 #include "dialogue/text/TextTable.h"
+#include "dialogue/text/TextTableJson.h"
 
 using namespace dialogue;
 
@@ -111,4 +112,26 @@ TEST_F(TextTables, TheRuntimesOwnTableAnswersGetLocalizedText) {
     Localization::SetLanguage("zh-TW");
     EXPECT_EQ(system.GetLocalizedText("GREETING"), "你好");
     EXPECT_EQ(system.GetLocalizedText("NOPE"), "NOPE");
+}
+
+TEST_F(TextTables, JsonRoundTripKeepsLanguagesKeysAndTexts) {
+    std::string json = TextTableJson::Write(table);
+    std::optional<TextTable> read = TextTableJson::Read(json);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Languages(), table.Languages());
+    EXPECT_EQ(read->Keys(), table.Keys());
+    EXPECT_EQ(read->GetFieldTextForLanguage("GREETING", "zh-TW"), "你好");
+    EXPECT_EQ(read->GetFieldTextForLanguage("TWO_LINES", "en"), "one\ntwo");
+    EXPECT_EQ(TextTableJson::Write(*read), json);
+
+    std::string error;
+    for (const char* bad : {"", "[]", "{\"languages\":[1],\"fields\":[]}", "{\"fields\":[]}"}) {
+        EXPECT_FALSE(TextTableJson::Read(bad, &error).has_value()) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    std::optional<TextTable> partial =
+        TextTableJson::Read(R"({"languages":["Default","en"],"fields":[{"key":"A","texts":["a"]},{"texts":[]},5]})");
+    ASSERT_TRUE(partial.has_value());
+    EXPECT_EQ(partial->Keys(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(partial->GetFieldTextForLanguage("A", "en"), "a");
 }
