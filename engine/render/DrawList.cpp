@@ -101,12 +101,17 @@ namespace {
 
 int Floor(float v) { return static_cast<int>(std::floor(v)); }
 
-// A copy the renderer would run through its slow tinted path, and that needs no scaling.
+// A copy the renderer would run through its slow tinted path (colour or alpha below
+// full), unturned; scaled and mirrored ones too, sampling the nearest pixel.
 bool DirectCopy(const DrawList::Command& c) {
-    if (!c.pixels || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
+    if (!c.pixels || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0.0) return false;
     if (c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255) return false;
-    return std::abs(c.target.w - static_cast<float>(c.source.w)) < 0.01f &&
-           std::abs(c.target.h - static_cast<float>(c.source.h)) < 0.01f && SoftwareBlend::Supports(c.pixels);
+    return SoftwareBlend::Supports(c.pixels);
+}
+
+bool Unscaled(const DrawList::Command& c) {
+    return c.flip == SDL_FLIP_NONE && std::abs(c.target.w - static_cast<float>(c.source.w)) < 0.01f &&
+           std::abs(c.target.h - static_cast<float>(c.source.h)) < 0.01f;
 }
 
 } // namespace
@@ -143,8 +148,14 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
         case Command::Kind::Copy:
             if (direct && DirectCopy(c)) {
                 SDL_RenderFlush(renderer);
-                SoftwareBlend::CopyTinted(surface, clip, c.pixels, c.source, Floor(c.target.x), Floor(c.target.y),
-                                          c.color);
+                if (Unscaled(c)) {
+                    SoftwareBlend::CopyTinted(surface, clip, c.pixels, c.source, Floor(c.target.x),
+                                              Floor(c.target.y), c.color);
+                } else {
+                    SoftwareBlend::CopyScaledTinted(surface, clip, c.pixels, c.source, c.target, c.color,
+                                                    (c.flip & SDL_FLIP_HORIZONTAL) != 0,
+                                                    (c.flip & SDL_FLIP_VERTICAL) != 0);
+                }
                 break;
             }
             SDL_SetTextureBlendMode(c.texture, c.blend);

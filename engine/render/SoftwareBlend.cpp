@@ -5,7 +5,10 @@
 
 #include "engine/render/SoftwareBlend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -46,6 +49,24 @@ void BlendRowTinted(const std::uint32_t* __restrict src, std::uint32_t* __restri
     }
 }
 
+void GatherRow(const std::uint32_t* src, const int* columns, std::uint32_t* __restrict dst, int count, SDL_Color tint) {
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t s = src[columns[i]];
+        if (!white) {
+            s = (s & 0xFF000000u) | (Mul255((s >> 16) & 0xFFu, tint.r) << 16) |
+                (Mul255((s >> 8) & 0xFFu, tint.g) << 8) | Mul255(s & 0xFFu, tint.b);
+        }
+        dst[i] = Blend(s, dst[i], Mul255(s >> 24, tint.a));
+    }
+}
+
+// The target pixels whose centres lie in [start, start + length), as [first, last).
+void CentresInside(float start, float length, int& first, int& last) {
+    first = static_cast<int>(std::ceil(start - 0.5f));
+    last = static_cast<int>(std::ceil(start + length - 0.5f));
+}
+
 void FillRow(std::uint32_t* __restrict dst, int count, std::uint32_t colour, std::uint32_t a) {
     for (int i = 0; i < count; ++i) dst[i] = Blend(colour, dst[i], a);
 }
@@ -78,6 +99,35 @@ void SoftwareBlend::CopyTinted(SDL_Surface* target, const SDL_Rect& clip, SDL_Su
         std::uint32_t* dst = Row(target, area.y + row) + area.x;
         if (white) BlendRowAlpha(src, dst, area.w, tint.a);
         else BlendRowTinted(src, dst, area.w, tint);
+    }
+}
+
+void SoftwareBlend::CopyScaledTinted(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface* source,
+                                     SDL_Rect sourceRect, const SDL_FRect& target, SDL_Color tint, bool flipX,
+                                     bool flipY) {
+    SDL_Rect whole{0, 0, source->w, source->h};
+    if (tint.a == 0 || target.w <= 0 || target.h <= 0 || !Intersect(whole, sourceRect, sourceRect)) return;
+    SDL_Rect bounds{0, 0, surface->w, surface->h}, limited;
+    if (!Intersect(bounds, clip, limited)) return;
+    int x0, x1, y0, y1;
+    CentresInside(target.x, target.w, x0, x1);
+    CentresInside(target.y, target.h, y0, y1);
+    x0 = std::max(x0, limited.x);
+    x1 = std::min(x1, limited.x + limited.w);
+    y0 = std::max(y0, limited.y);
+    y1 = std::min(y1, limited.y + limited.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    float stepX = static_cast<float>(sourceRect.w) / target.w;
+    float stepY = static_cast<float>(sourceRect.h) / target.h;
+    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        int u = std::clamp(static_cast<int>((x + 0.5f - target.x) * stepX), 0, sourceRect.w - 1);
+        columns[static_cast<std::size_t>(x - x0)] = sourceRect.x + (flipX ? sourceRect.w - 1 - u : u);
+    }
+    for (int y = y0; y < y1; ++y) {
+        int v = std::clamp(static_cast<int>((y + 0.5f - target.y) * stepY), 0, sourceRect.h - 1);
+        const std::uint32_t* src = Row(source, sourceRect.y + (flipY ? sourceRect.h - 1 - v : v));
+        GatherRow(src, columns.data(), Row(surface, y) + x0, x1 - x0, tint);
     }
 }
 

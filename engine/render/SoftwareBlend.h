@@ -17,6 +17,10 @@ public:
     // Copies `source` pixels of an ARGB surface unscaled to (x, y), each multiplied by `tint`, blended.
     static void CopyTinted(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* source, SDL_Rect sourceRect, int x,
                            int y, SDL_Color tint);
+    // Copies `source` pixels of an ARGB surface scaled into `target` (pixels, may be
+    // fractional), sampling the nearest source pixel, mirrored as asked, tinted, blended.
+    static void CopyScaledTinted(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface* source, SDL_Rect sourceRect,
+                                 const SDL_FRect& target, SDL_Color tint, bool flipX, bool flipY);
     // Both surfaces must be ARGB8888 for the calls above to apply.
     static bool Supports(const SDL_Surface* surface);
 };

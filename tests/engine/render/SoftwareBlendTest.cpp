@@ -100,4 +100,22 @@ TEST_F(Surfaces, NothingIsWrittenOutsideTheClip) {
     EXPECT_NE(At(ours, 15, 15), At(sdl, 15, 15));
 }
 
+TEST_F(Surfaces, ScaledCopiesCoverTheTargetAndMirror) {
+    // A 2x1 source: red on the left, green on the right, at alpha 255.
+    SDL_Surface* pair = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    static_cast<std::uint32_t*>(pair->pixels)[0] = 0xFFFF0000u;
+    static_cast<std::uint32_t*>(pair->pixels)[1] = 0xFF00FF00u;
+    SDL_Rect clip{0, 0, 64, 48};
+    SoftwareBlend::CopyScaledTinted(ours, clip, pair, {0, 0, 2, 1}, {10.0f, 10.0f, 20.0f, 8.0f}, {255, 255, 255, 254},
+                                    true, false);
+    auto rgb = [this](int x, int y) { return At(ours, x, y) & 0xFFFFFFu; };
+    EXPECT_GE(rgb(10, 10) >> 8 & 0xFF, 0xF0u); // mirrored: green on the left
+    EXPECT_LT(rgb(10, 10) >> 16, 0x10u);
+    EXPECT_GE(rgb(29, 17) >> 16, 0xF0u); // red on the right
+    EXPECT_EQ(At(ours, 9, 10), At(sdl, 9, 10)); // nothing outside the target
+    EXPECT_EQ(At(ours, 30, 10), At(sdl, 30, 10));
+    EXPECT_EQ(At(ours, 15, 18), At(sdl, 15, 18));
+    SDL_FreeSurface(pair);
+}
+
 } // namespace

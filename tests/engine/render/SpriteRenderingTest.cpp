@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -204,6 +206,39 @@ TEST_F(SpriteRendering, NothingIsDrawnForHiddenOrCulledSprites) {
     Color half = Pixel(200, 100);
     EXPECT_NEAR(half.r, (1.0f + GREY.r) / 2, 0.02f);
     EXPECT_NEAR(half.g, GREY.g / 2, 0.02f);
+}
+
+// Faded draws take a different path from opaque ones; both must cover the same pixels.
+TEST_F(SpriteRendering, FadedSpritesCoverTheSamePixelsAsOpaqueOnes) {
+    AddCamera("Camera", {}, 1.0f, Color::Black());
+    struct Case {
+        Vector3 position;
+        float pixelsPerUnit;
+        bool flip;
+    };
+    const Case cases[] = {{{0.3f, 0.2f, 0}, 50.0f, false}, {{-0.77f, 0.1f, 0}, 37.0f, true}, {{0.5f, 0.5f, 0}, 100.0f, false}};
+    for (const Case& c : cases) {
+        SpriteRenderer* sprite = AddSprite("Sprite", Color::White(), c.position, {40, 30}, c.pixelsPerUnit);
+        sprite->SetFlipX(c.flip);
+        auto bounds = [this] {
+            int x0 = 400, x1 = -1, y0 = 200, y1 = -1;
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 400; ++x) {
+                    if (Pixel(x, y).r < 0.2f) continue;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+            }
+            return std::vector<int>{x0, x1, y0, y1};
+        };
+        Render();
+        std::vector<int> opaque = bounds();
+        sprite->SetColor(Color::White().WithAlpha(0.6f));
+        Render();
+        std::vector<int> faded = bounds();
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(faded[i], opaque[i], 1) << "side " << i << " ppu " << c.pixelsPerUnit;
+        EXPECT_NEAR(Pixel((opaque[0] + opaque[1]) / 2, (opaque[2] + opaque[3]) / 2).r, 0.6f, 0.02f);
+        sprite->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(SpriteRendering, AnUnchangedFrameIsNotDrawnAgain) {
