@@ -34,7 +34,9 @@ UIController* UIManager::Instance() {
 std::string UIManager::GetLocalizedText(std::string_view key) {
     UIController* controller = Instance();
     if (!controller || !controller->textTable) {
-        engine::Log::Warning(engine::Format("No UI text table to look up \"{0}\"", std::string(key)));
+        static bool warned = false;
+        if (!warned) engine::Log::Warning("No UI text table is loaded: fixed texts show their keys");
+        warned = true;
         return std::string(key);
     }
     return controller->textTable->GetFieldTextForLanguage(key, dialogue::Localization::Language());

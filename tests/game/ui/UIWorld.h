@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/CanvasGeometry.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/UIController.h"
+#include "ui/UIMenu.h"
+
+// A headless world for the UI framework: a scene "Test" with an event system, a system
+// canvas and a UIController, stepped through the frame loop's phases by hand with exact
+// frame times (0.1 s unless a test says otherwise). The screen is the 1920x1080
+// reference, so screen pixels are canvas units.
+struct UIWorld : ::testing::Test {
+    static constexpr float DT = 0.1f;
+
+    engine::SceneManager scenes;
+    engine::Scene* scene = nullptr;
+    engine::Canvas* systemCanvas = nullptr;
+    UIController* ui = nullptr;
+
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Screen::Reset();
+        engine::TweenManager::KillAll();
+        scenes.RegisterScene("Test", [this](engine::Scene& built) { BuildUI(built); });
+        scenes.RegisterScene("Other", [this](engine::Scene& built) { BuildUI(built); });
+        scene = scenes.LoadScene("Test");
+    }
+    void TearDown() override {
+        engine::TweenManager::KillAll();
+        engine::Input::Reset();
+        engine::Time::Reset();
+    }
+
+    void BuildUI(engine::Scene& built) {
+        built.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* canvasObject = built.CreateGameObject("SystemCanvas");
+        canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
+        systemCanvas = canvasObject->AddComponent<engine::Canvas>();
+        ui = built.CreateGameObject("UIController")->AddComponent<UIController>();
+        ui->systemUICanvas = systemCanvas;
+    }
+
+    void Frame(float dt = DT) {
+        engine::Time::BeginFrame(dt);
+        engine::Input::BeginFrame();
+        scenes.RunStarts();
+        scenes.RunUpdates();
+        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::Update);
+        engine::TweenManager::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+        scenes.RunLateUpdates();
+        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::EndOfFrame);
+        scenes.ProcessDestroys();
+        scenes.ProcessLoads();
+    }
+    void Frames(int count, float dt = DT) {
+        for (int i = 0; i < count; ++i) Frame(dt);
+    }
+    void PressBack() {
+        engine::Input::InjectBackKey();
+        Frame();
+    }
+    // A press and a release at the centre of the object's rect, one frame each.
+    void Tap(engine::GameObject* object) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
+        ASSERT_NE(rect, nullptr) << object->Name();
+        engine::Vector2 centre = rect->CanvasRect().Center();
+        engine::Input::InjectTouchDown(centre);
+        Frame();
+        engine::Input::InjectTouchUp(centre);
+        Frame();
+    }
+    // A child object of the system canvas that starts inactive, so a test can set its
+    // fields before its components wake (as a scene builder does).
+    engine::GameObject* MakeInactive(const std::string& name) {
+        engine::GameObject* object = systemCanvas->gameObject()->CreateChild(name);
+        object->SetActive(false);
+        object->AddComponent<engine::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
+        return object;
+    }
+};
+
+// A menu that records what the framework calls on it into a shared journal.
+class JournalMenu : public UIMenu {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string label;
+
+    void Open() override { Note("open"); }
+    void Close() override { Note("close"); }
+    void Awake() override {
+        OnPushDown = [this] { Note("pushdown"); };
+        OnPopUp = [this] { Note("popup"); };
+        OnBack = [this] { Note("back"); };
+    }
+    void Note(const std::string& what) {
+        if (journal) journal->push_back(label + " " + what);
+    }
+};
