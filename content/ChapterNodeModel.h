@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/ChapterID.h"
@@ -26,6 +27,12 @@ public:
     void SetNodeType(ChapterNodeType type) { nodeType = type; }
     const std::vector<EndingInfo>& EndingInfos() const { return endingInfos; }
     void SetEndingInfos(std::vector<EndingInfo> infos) { endingInfos = std::move(infos); }
+
+    // The asset address of a section's node:
+    // "Assets/ScriptableObjects/Story/ChapterNodelModels/ChapterNodeModel_" + identifier + ".asset".
+    static std::string Address(const ::ChapterID& id) {
+        return "Assets/ScriptableObjects/Story/ChapterNodelModels/ChapterNodeModel_" + id.Identifier() + ".asset";
+    }
 
     // Every section reachable from this node (this one included), depth first in
     // pre-order, each identifier once at its first visit.
