@@ -133,6 +133,17 @@ void EventSystem::Press(PointerEventData& pointer) {
 }
 
 void EventSystem::Move(PointerEventData& pointer) {
+    if (GameObject* press = pointer.pointerPress.Get(); press && pointer.delta != Vector2{}) {
+        GameObject* over = FindUp<IPointerDownHandler, IPointerClickHandler>(UIRaycaster::Raycast(pointer.position).object);
+        bool inside = over == press;
+        if (inside != pointer.pressInside) {
+            pointer.pressInside = inside;
+            Send<IPointerEnterExitHandler>(press, [&](IPointerEnterExitHandler& h) {
+                if (inside) h.OnPointerEnter(pointer);
+                else h.OnPointerExit(pointer);
+            });
+        }
+    }
     if (!pointer.dragging) {
         if (Vector2::Distance(pointer.position, pointer.pressPosition) < dragThreshold_) return;
         GameObject* drag = FindUp<IDragHandler>(pointer.pressHit.Get());

@@ -23,6 +23,8 @@ struct PointerEventData {
     WeakRef<GameObject> pointerDrag;
     // The top-most raycast hit when the press began.
     WeakRef<GameObject> pressHit;
+    // Whether the pointer is over the object holding the press.
+    bool pressInside = true;
     bool dragging = false;
     bool eligibleForClick = false;
 

@@ -23,6 +23,15 @@ public:
     virtual void OnPointerUp(PointerEventData& event) = 0;
 };
 
+// Sent to the object holding a press when the pointer leaves it and comes back
+// (touches have no hover, so only pressed pointers count).
+class IPointerEnterExitHandler {
+public:
+    virtual ~IPointerEnterExitHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& event) = 0;
+    virtual void OnPointerExit(PointerEventData& event) = 0;
+};
+
 // Sent on release when the pointer is released over the object that received the
 // press and no drag elsewhere took the press over.
 class IPointerClickHandler {

@@ -43,12 +43,23 @@ bool Selectable::IsInteractable() const {
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
-    return pressed_ ? State::Pressed : State::Normal;
+    return pressed_ && inside_ ? State::Pressed : State::Normal;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     pressed_ = true;
+    inside_ = true;
+    RefreshState(false);
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    inside_ = true;
+    RefreshState(false);
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    inside_ = false;
     RefreshState(false);
 }
 

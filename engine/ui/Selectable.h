@@ -22,10 +22,13 @@ struct ColorBlock {
 // dropdowns. It is interactable when its own flag is set, it is enabled and active, and
 // every canvas group above allows interaction. With the colour-tint transition its
 // target graphic (by default the UIGraphic on its object) is tinted for the state:
-// normal, pressed while a pointer holds it, or disabled; the tint never replaces the
-// graphic's own colour. The state is re-checked every frame, so a canvas group turned
-// off greys the widget out at once.
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+// normal, pressed while a pointer holds it and is over it, or disabled; the tint never
+// replaces the graphic's own colour. The state is re-checked every frame, so a canvas
+// group turned off greys the widget out at once.
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterExitHandler {
 public:
     enum class Transition { None, ColorTint };
     enum class State { Normal, Pressed, Disabled };
@@ -34,7 +37,8 @@ public:
     void SetInteractable(bool interactable);
     // Interactable and allowed by the canvas groups above, and active.
     bool IsInteractable() const;
-    bool IsPressed() const { return pressed_; }
+    // Held by a pointer that is over it (a press dragged off shows normal until it returns).
+    bool IsPressed() const { return pressed_ && inside_; }
     State CurrentState() const;
 
     UIGraphic* TargetGraphic() const { return targetGraphic_.Get(); }
@@ -46,6 +50,8 @@ public:
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
+    void OnPointerEnter(PointerEventData& event) override;
+    void OnPointerExit(PointerEventData& event) override;
 
     void Awake() override;
     void OnEnable() override;
@@ -59,6 +65,7 @@ protected:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
+    bool inside_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     WeakRef<UIGraphic> targetGraphic_;

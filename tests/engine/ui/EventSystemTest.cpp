@@ -110,8 +110,11 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressedElement) {
     Down({150, 150});
     EXPECT_TRUE(a->IsPressed());
     MoveTo({450, 150});
-    EXPECT_TRUE(a->IsPressed()) << "the press stays with the element pressed";
-    EXPECT_FALSE(b->IsPressed());
+    EXPECT_FALSE(a->IsPressed()) << "dragged off, the press shows normal";
+    EXPECT_FALSE(b->IsPressed()) << "the press stays with the element pressed";
+    MoveTo({160, 160});
+    EXPECT_TRUE(a->IsPressed()) << "and pressed again when the pointer returns";
+    MoveTo({450, 150});
     Up({450, 150});
     EXPECT_FALSE(a->IsPressed());
     EXPECT_EQ(clicksA.clicks, 0);
