@@ -25,14 +25,6 @@ void ForEachGroupUp(const GameObject* object, Visit visit) {
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
-float CanvasGroup::CanvasAlpha() const {
-    if (!ignoreParentGroups_) return alpha_;
-    Transform* parent = transform()->Parent();
-    float above = parent ? CombinedAlpha(parent->gameObject()) : 1.0f;
-    // Above 1 on purpose: the canvas multiplies it with the alphas above.
-    return above > 0.0f ? alpha_ / above : alpha_;
-}
-
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     bool allowed = true;
     ForEachGroupUp(object, [&](const CanvasGroup& group) {

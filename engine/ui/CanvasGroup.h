@@ -25,8 +25,9 @@ public:
     void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
 
     // The canvas multiplies the alphas of every group on the way down; a group that
-    // ignores its parents divides theirs back out so that only its own alpha remains.
-    float CanvasAlpha() const override;
+    // ignores its parents starts the product again from its own alpha.
+    float CanvasAlpha() const override { return alpha_; }
+    bool IgnoresParentAlpha() const override { return ignoreParentGroups_; }
 
     // The combined state of the enabled groups at and above `object`.
     static bool AllowsInteraction(const GameObject* object);

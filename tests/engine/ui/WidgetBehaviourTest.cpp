@@ -84,6 +84,10 @@ TEST_F(WidgetBehaviourTest, CanvasGroupAlphaFadesWhatIsDrawn) {
     EXPECT_NEAR(backend->PixelAt(50, 1079 - 50).r, 0.5f, 0.02f);
     EXPECT_NEAR(backend->PixelAt(250, 1079 - 50).r, 1.0f, 0.02f) << "a group that ignores its parents keeps its own alpha";
     EXPECT_FLOAT_EQ(CanvasGroup::CombinedAlpha(plain->gameObject()), 0.5f);
+    outerGroup->SetAlpha(0.0f);
+    RenderSystem::Render(*backend);
+    EXPECT_NEAR(backend->PixelAt(50, 1079 - 50).r, 0.0f, 0.02f);
+    EXPECT_NEAR(backend->PixelAt(250, 1079 - 50).r, 1.0f, 0.02f) << "even under a group faded out";
 }
 
 TEST_F(WidgetBehaviourTest, TurnedAndScaledRectsAreHitInTheirOwnShape) {
