@@ -288,3 +288,38 @@ TEST_F(LineTiming, AContinueInASilentSequenceDoesNotSkipTheNextLine) {
     EXPECT_EQ(recorded, (std::vector<std::string>{"chosen"}));
     EXPECT_FALSE(system.IsConversationActive());
 }
+
+namespace {
+// Stands for the game's character component on the speaker's object.
+struct TalkingFigure : engine::Component {
+    bool talking = false;
+};
+// Talk(on): what the game's CharacterTalk does with the speaker object.
+struct TalkCommand : SequencerCommand {
+    void Start() override {
+        TalkingFigure* figure = Speaker() ? Speaker()->GetComponent<TalkingFigure>() : nullptr;
+        if (figure) figure->talking = GetParameterAsBool(0, false);
+        Finish();
+    }
+};
+} // namespace
+
+TEST_F(ControllerWorld, CommandsReachComponentsOnTheSpeakersObject) {
+    SequencerCommandRegistry::Global().Register<TalkCommand>("Talk");
+    DialogueSystem system;
+    StoryBuilder story;
+    story.AddConversation(1, "C");
+    story.Entry(1, 1, 2, "Hello").SetSequence("Talk(true);required Talk(false)@2");
+    story.Link(1, 0, 1);
+    system.LoadDatabase(story.database);
+    engine::GameObject* mia = scene->CreateGameObject("Character_Mia");
+    TalkingFigure* figure = mia->AddComponent<TalkingFigure>();
+    system.RegisterActorObject(2, mia);
+    scene->CreateGameObject("Dialogue Manager")->AddComponent<DialogueSystemController>(system);
+    system.StartConversation("C");
+    EXPECT_TRUE(figure->talking);
+    Frame(0.5f);
+    system.Continue(); // cut short: the required Talk(false) runs now
+    EXPECT_FALSE(figure->talking);
+    SequencerCommandRegistry::Global().Unregister("Talk");
+}
