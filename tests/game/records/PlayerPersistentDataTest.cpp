@@ -182,7 +182,7 @@ TEST_F(PlayerPersistentDataTest, SaveWithoutAFileNameUsesTheTypeName) {
 
 struct BadFile {
     const char* what;
-    const char* text;
+    std::string text;
 };
 
 TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecordStartsFromItsContent) {
@@ -198,6 +198,7 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
         {"wrong types", R"({"savedChapter":5,"coinAmount":"many","databaseData":7,"pendingOperationStartTime":false,"commonRelationshipModels":{},"giftingItemRecordModels":[1]})"},
         {"valid JSON of the wrong shape", "[1,2,3]"},
         {"null", "null"},
+        {"nested half a million deep", std::string(500000, '[') + std::string(500000, ']')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,7 +228,7 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
         for (const auto& name : FilesInFolder()) {
             if (name.find(".corrupt-") == std::string::npos) continue;
             ++asideCopies;
-            EXPECT_EQ(engine::Files::ReadText(folder / name), std::string(c.text)) << name;
+            EXPECT_EQ(engine::Files::ReadText(folder / name), c.text) << name;
         }
         EXPECT_EQ(asideCopies, 6u);
         for (const auto& file : SAVE_FILES) EXPECT_EQ(Text(file), Authored(file)) << file;
