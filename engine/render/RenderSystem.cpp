@@ -76,11 +76,11 @@ void RenderSystem::Render(IRenderBackend& backend) {
     f.stats = {};
     Screen::SetSize(backend.Width(), backend.Height());
     Vector2 screen = backend.Size();
-    // Frees the uploads of textures that went away; the lists' raw pointers are only
-    // compared after this, never drawn.
+    // The list of two frames ago lets go of its textures, then the uploads of textures
+    // that went away are freed (the last frame's list only compares its raw pointers).
+    f.current.Clear();
     backend.Textures().Collect();
 
-    f.current.Clear();
     RecordCameras(f, backend, screen);
     for (Canvas* canvas : Canvas::AllRootCanvases()) {
         ++f.stats.canvases;

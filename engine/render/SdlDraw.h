@@ -5,6 +5,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+// Small conversions between the engine's types and SDL's. Tint and Fill act on the
+// renderer at once: for backends and tools, not for graphics, which draw through
+// CanvasDrawContext so that their draws land in the frame's DrawList.
 namespace engine::SdlDraw {
 
 inline Uint8 Byte(float v) { return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }

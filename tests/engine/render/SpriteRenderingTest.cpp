@@ -263,6 +263,32 @@ TEST_F(SpriteRendering, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_PIXEL(300, 100, RED);
 }
 
+TEST_F(SpriteRendering, UploadsAreSharedAndFreedAfterTheirTextureGoes) {
+    AddCamera("Camera");
+    auto texture = Texture::CreateSolid(8, 8, Color::White());
+    auto sprite = Sprite::Create(texture, 8.0f);
+    GameObject* a = scene->CreateGameObject("A");
+    a->AddComponent<SpriteRenderer>(sprite);
+    scene->CreateGameObject("B")->AddComponent<SpriteRenderer>(sprite)->transform()->SetPosition({1, 0, 0});
+    Render();
+    EXPECT_EQ(backend->Textures().Count(), 1u);
+
+    texture->MarkPixelsChanged(); // the same entry is uploaded again, not a second one
+    Render();
+    EXPECT_EQ(backend->Textures().Count(), 1u);
+
+    std::weak_ptr<Texture> watch = texture;
+    texture.reset();
+    sprite.reset();
+    GameObject::Destroy(a);
+    GameObject::Destroy(scene->Find("B"));
+    scenes.ProcessDestroys();
+    Render(); // the last frame's list still held the texture
+    Render();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(backend->Textures().Count(), 0u);
+}
+
 TEST_F(SpriteRendering, WithoutCamerasTheScreenIsBlack) {
     AddSprite("Red", RED, {});
     Render();
