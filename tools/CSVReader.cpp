@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Format.h"
