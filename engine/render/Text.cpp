@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasDrawContext.h"
 #include "engine/render/DrawList.h"
@@ -56,6 +57,22 @@ int MeasureWidth(TTF_Font* font, std::string_view s) {
     return w;
 }
 
+// No rendered text grows past this many pixels on either side (graphics cards refuse
+// larger textures, and a runaway text would take gigabytes); the rest is cut.
+constexpr int MAX_SIDE = 8192;
+
+// The longest start of `line` that is at most MAX_SIDE pixels wide.
+std::string FitLine(TTF_Font* font, const std::string& line) {
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(font, line.c_str(), MAX_SIDE, &extent, &count) != 0) return line;
+    std::size_t bytes = 0;
+    for (int i = 0; i < count && bytes < line.size(); ++i) {
+        ++bytes;
+        while (bytes < line.size() && (static_cast<unsigned char>(line[bytes]) & 0xC0) == 0x80) ++bytes;
+    }
+    return line.substr(0, bytes);
+}
+
 SDL_Surface* RenderLine(TTF_Font* font, const std::string& line) {
     SDL_Surface* raw = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!raw) {
@@ -80,6 +97,21 @@ void Text::Render(const Key& key) {
     if (!font) return;
     auto measure = [font](std::string_view s) { return MeasureWidth(font, s); };
     std::vector<std::string> lines = TextLayout::BreakLines(key.text, key.wrapWidth, measure);
+    float advance = TTF_FontLineSkip(font) * key.lineSpacing;
+    bool cut = false;
+    if (advance > 0.0f) {
+        auto most = static_cast<std::size_t>((MAX_SIDE - TTF_FontHeight(font)) / advance) + 1;
+        if (lines.size() > most) {
+            lines.resize(most);
+            cut = true;
+        }
+    }
+    for (std::string& line : lines) {
+        if (MeasureWidth(font, line) <= MAX_SIDE) continue;
+        line = FitLine(font, line);
+        cut = true;
+    }
+    if (cut) Log::Warning(Format("A text is larger than {0} pixels and was cut: \"{1}...\"", MAX_SIDE, key.text.substr(0, 40)));
     // Lines that did not change since the last render (a typewriter adds to the last
     // line only) are taken from the previous render instead of being rendered again.
     std::vector<CachedLine> previous;
@@ -105,7 +137,6 @@ void Text::Render(const Key& key) {
         lines_.push_back({line, surface});
     }
     FreeLines(previous);
-    float advance = TTF_FontLineSkip(font) * key.lineSpacing;
     int height = static_cast<int>(std::lround(advance * static_cast<float>(lines.size() - 1))) + TTF_FontHeight(font);
     if (width > 0 && height > 0) {
         SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -177,7 +208,7 @@ void Text::Draw(CanvasDrawContext& context) {
     key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     key.bold = bold_;
     key.wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::floor(rect->GetRect().width * scale))) : 0;
-    key.lineSpacing = lineSpacing_;
+    key.lineSpacing = std::clamp(lineSpacing_, 0.0f, 10.0f);
     key.horizontal = horizontal_;
     if (!hasRendered_ || !(key == renderedKey_)) Render(key);
     if (!rendered_) {

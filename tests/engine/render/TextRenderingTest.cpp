@@ -1,7 +1,9 @@
+#include "engine/core/Log.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderTestWorld.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextLayout.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -143,6 +145,21 @@ TEST_F(TextRendering, LongTextWrapsAtTheRectangleWidth) {
     EXPECT_LE(wrapped.x, 600.0f);
     EXPECT_GT(oneLine.x, 600.0f);
     EXPECT_GT(wrapped.y, 1.8f * oneLine.y);
+}
+
+TEST_F(TextRendering, RunawayAndBrokenTextIsCutOrReplacedNotFatal) {
+    testing_support::LogCapture log;
+    UseBackend(1920, 1080); // one canvas unit per pixel
+    Text* text = AddText(std::string(20000, 'W'), {0, 0}, {1920, 1080}, 40.0f);
+    text->SetWrap(false);
+    Render();
+    EXPECT_LE(text->RenderedSize().x, 8192.0f);
+    EXPECT_GT(text->RenderedSize().x, 8000.0f);
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+
+    text->SetText("bad \xFF\xFE bytes \xE4\xBD");
+    Render();
+    EXPECT_GT(text->RenderedSize().x, 0.0f);
 }
 
 TEST(TextLayoutRules, BreaksLinesAtSpacesAndBetweenChineseCharacters) {
