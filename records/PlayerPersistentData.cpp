@@ -61,7 +61,22 @@ bool PlayerPersistentData::WriteFile(const std::string& fileName, const std::str
     return Files::WriteText(FilePath(fileName), text);
 }
 
+namespace {
+
+// A crash between writing a temporary file and renaming it leaves the temporary file
+// behind (the save itself is intact); they are removed when the record is next loaded.
+void RemoveLeftoverTemporaryFiles(const std::string& fileName) {
+    const std::string prefix = fileName + ".tmp-";
+    for (const std::string& name : Files::List(engine::DataFolder::Path())) {
+        if (!name.starts_with(prefix)) continue;
+        if (Files::Delete(PlayerPersistentData::FilePath(name))) Log::Info("Removed the leftover temporary file " + name);
+    }
+}
+
+} // namespace
+
 SaveFileState PlayerPersistentData::ReadFile(const std::string& fileName, std::string& text) {
+    RemoveLeftoverTemporaryFiles(fileName);
     std::filesystem::path path = FilePath(fileName);
     if (!Files::Exists(path)) return SaveFileState::Missing;
     std::optional<std::string> read = Files::ReadText(path);

@@ -373,3 +373,16 @@ TEST_F(PlayerPersistentDataTest, TheFastWriterWritesWhatTheEngineSerialiserWrite
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerPersistentDataTest, TemporaryFilesLeftByACrashAreRemovedOnLoad) {
+    Write("playerAcRecord.dat", R"({"coinAmount":9})");
+    Write("playerAcRecord.dat.tmp-Ab12Cd", R"({"coinAm)");
+    Write("chapterRecord.dat.tmp-Zz99Yy", "");
+    StartGame();
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().CoinAmount(), 9);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string> {"playerAcRecord.dat"});
+}
+
+} // namespace
