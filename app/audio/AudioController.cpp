@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/audio/AudioManager.h"
 #include "app/audio/AudioMixerController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "ui/buttons/UIButtonController.h"
 
 namespace {
 
@@ -45,7 +47,11 @@ AudioController* AudioController::Build(engine::Scene& scene, engine::Transform*
     return controller;
 }
 
-void AudioController::Awake() { musicFadeTweens = {}; }
+void AudioController::Awake() {
+    musicFadeTweens = {};
+    // Button clicks of the UI layer sound through the game's audio from now on.
+    UIButtonController::SetSFXPlayer([](const engine::AudioClip* clip) { AudioManager::PlaySFX(clip); });
+}
 
 void AudioController::Start() {
     if (!audioMixer) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace dialogue {
+class TextTable;
+}
+namespace engine {
+class AssetSystem;
+}
+class LocalizeTextPropertyModel;
+
+// The localisation content of the game (data/text/): the loaders of its two asset
+// types, and the addresses of the shipped tables and text styles.
+class LocalizationAssets {
+public:
+    // The UI text table: every fixed text of the game by key, in "en", "zh-TW", "zh-CN".
+    // Its languages are also the languages the game offers.
+    static constexpr const char* UI_TEXT_TABLE = "Assets/Localization/UITextTable.asset";
+    // Fonts per language for body texts, and for titles (outlined).
+    static constexpr const char* TEXT_PROPERTY_DEFAULT = "Assets/Localization/TextProperty_Default.asset";
+    static constexpr const char* TEXT_PROPERTY_TITLE = "Assets/Localization/TextProperty_Title.asset";
+
+    // Registers the "TextTable" and "LocalizeTextPropertyModel" loaders.
+    static void Register(engine::AssetSystem& assets);
+    // Registers them with Assets::System() unless it has them already.
+    static void EnsureRegistered();
+
+    // The UI text table, loaded at once on first use and kept for the run; the first
+    // load also makes it the dialogue runtime's own table (DialogueManager), so the
+    // runtime's lookups and UIManager's read the same texts. Null (logged) when the
+    // content is missing.
+    static std::shared_ptr<const dialogue::TextTable> UITextTable();
+    // A text style by address, loaded at once; null (logged) when it cannot load.
+    static std::shared_ptr<const LocalizeTextPropertyModel> LoadTextPropertyModel(std::string_view address);
+
+    // Forgets the kept UI table (tests that swap the content folder).
+    static void ForgetLoaded();
+};
