@@ -133,7 +133,10 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
                      object->Name());
     }
     Scene* persistent = manager->PersistentScene();
-    if (root->gameObject()->scene() != persistent) root->gameObject()->scene()->MoveObjectTo(root->gameObject(), persistent);
+    Scene* from = root->gameObject()->scene();
+    if (from == persistent) return;
+    from->MoveObjectTo(root->gameObject(), persistent);
+    if (!from->IsActivated()) from->keptWhileBuilding_.push_back(root->gameObject());
 }
 
 void GameObject::SendApplicationFocus(bool hasFocus) {

@@ -48,6 +48,9 @@ void Scene::Activate() {
     activated_ = true;
     std::vector<Transform*> roots = roots_;
     for (Transform* root : roots) root->gameObject()->RefreshHierarchyActivity();
+    std::vector<GameObject*> kept = std::move(keptWhileBuilding_);
+    keptWhileBuilding_.clear();
+    for (GameObject* object : kept) object->RefreshHierarchyActivity();
 }
 
 void Scene::DestroyAllObjects() {

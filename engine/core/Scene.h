@@ -57,6 +57,9 @@ private:
 
     std::string name_;
     bool activated_ = false;
+    // Trees moved to the kept scene while this scene was still being built: they wake
+    // with this scene, after the whole of it exists.
+    std::vector<GameObject*> keptWhileBuilding_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
 };

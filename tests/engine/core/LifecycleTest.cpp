@@ -53,6 +53,24 @@ TEST_F(Lifecycle, SceneBuildDefersAwakeUntilTheWholeSceneExists) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(Lifecycle, ObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
+    scenes.RegisterScene("A", [](Scene& s) {
+        GameObject* app = s.CreateGameObject("App");
+        app->AddComponent<Recorder>("app");
+        GameObject::DontDestroyOnLoad(app);
+        s.CreateGameObject("Other")->AddComponent<Recorder>("other");
+        calls.push_back("built");
+    });
+    scenes.LoadScene("A");
+    Frame();
+    // The loaded scene runs before the kept one, as for any frame.
+    std::vector<std::string> expected = {"built",        "other.Awake",      "other.OnEnable", "app.Awake",
+                                         "app.OnEnable", "other.Start",      "app.Start",      "other.Update",
+                                         "app.Update",   "other.LateUpdate", "app.LateUpdate"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_NE(scenes.PersistentScene()->Find("App"), nullptr);
+}
+
 TEST_F(Lifecycle, ComponentAddedAtRuntimeStartsNextFrame) {
     GameObject* object = scene->CreateGameObject("A");
     object->AddComponent<Recorder>("a");
