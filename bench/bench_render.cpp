@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -177,6 +178,34 @@ void BM_FullScreenFade(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullScreenFade)->Unit(benchmark::kMillisecond);
+
+// A flashback look over the whole view: greyer, warmer, with a vignette.
+void BM_PostProcessLook(benchmark::State& state) {
+    SceneManager scenes;
+    scenes.RegisterScene("Look", [](Scene&) {});
+    Scene* scene = scenes.LoadScene("Look");
+    auto backend = OffscreenBackend::Create(1920, 1080);
+    GameObject* cameraObject = scene->CreateGameObject("Camera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(5.4f);
+    cameraObject->AddComponent<PostProcessLayer>();
+    auto picture = Sprite::Create(Texture::CreateSolid(1920, 1080, Color::FromBytes(90, 60, 120)));
+    auto* background = scene->CreateGameObject("Background")->AddComponent<SpriteRenderer>(picture);
+    PostProcessProfile look;
+    look.saturation = 0.3f;
+    look.tint = Color(1.0f, 0.92f, 0.8f);
+    look.vignette = 0.6f;
+    scene->CreateGameObject("Volume")->AddComponent<PostProcessVolume>()->SetProfile(
+        std::make_shared<PostProcessProfile>(look));
+    scenes.RunStarts();
+    int frame = 0;
+    for (auto _ : state) {
+        background->transform()->SetPosition({++frame % 2 ? 0.0f : 0.01f, 0, 0});
+        RenderSystem::Render(*backend);
+        backend->Present();
+    }
+}
+BENCHMARK(BM_PostProcessLook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,6 +22,8 @@ bool DrawList::Command::operator==(const Command& o) const {
         return hasClip == o.hasClip && (!hasClip || Same(clip, o.clip));
     case Kind::Fill:
         return blend == o.blend && Same(color, o.color) && Same(target, o.target);
+    case Kind::Grade:
+        return Same(clip, o.clip) && saturation == o.saturation && Same(color, o.color);
     case Kind::Geometry:
         return texture == o.texture && textureId == o.textureId && textureVersion == o.textureVersion &&
                vertexCount == o.vertexCount; // the vertices themselves are compared by the list
@@ -78,6 +80,15 @@ void DrawList::Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend) {
 void DrawList::Copy(const Command& copy, std::shared_ptr<const Texture> texture) {
     commands_.push_back(copy);
     if (texture) alive_.push_back(std::move(texture));
+}
+
+void DrawList::Grade(const SDL_Rect& area, float saturation, Color tint) {
+    Command command;
+    command.kind = Command::Kind::Grade;
+    command.clip = area;
+    command.saturation = SDL_clamp(saturation, 0.0f, 1.0f);
+    command.color = ToSdl(tint);
+    commands_.push_back(command);
 }
 
 void DrawList::Geometry(SDL_Texture* uploaded, std::shared_ptr<const Texture> texture, const SDL_Vertex* vertices,
@@ -144,6 +155,22 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
             break;
         case Command::Kind::Geometry:
             RunGeometry(renderer, c);
+            break;
+        case Command::Kind::Grade:
+            if (direct) {
+                SDL_RenderFlush(renderer);
+                SDL_Rect area;
+                if (SDL_IntersectRect(&clip, &c.clip, &area)) {
+                    SoftwareBlend::Grade(surface, area, static_cast<int>(c.saturation * 256.0f + 0.5f), c.color);
+                }
+            } else if (c.color.r != 255 || c.color.g != 255 || c.color.b != 255) {
+                // A renderer without pixel access can still multiply by the tint.
+                SDL_FRect area{static_cast<float>(c.clip.x), static_cast<float>(c.clip.y),
+                               static_cast<float>(c.clip.w), static_cast<float>(c.clip.h)};
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
+                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, 255);
+                SDL_RenderFillRectF(renderer, &area);
+            }
             break;
         case Command::Kind::Copy:
             if (direct && DirectCopy(c)) {

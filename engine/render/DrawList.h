@@ -25,7 +25,7 @@ class Texture;
 class DrawList {
 public:
     struct Command {
-        enum class Kind : std::uint8_t { Clip, Fill, Copy, Geometry };
+        enum class Kind : std::uint8_t { Clip, Fill, Copy, Geometry, Grade };
 
         Kind kind = Kind::Fill;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -44,6 +44,8 @@ public:
         // Clockwise degrees about `center` (relative to the target's corner).
         double angle = 0.0;
         SDL_FPoint center{};
+        // Grade: greyness toward 0 (saturation 0..1) and the tint in `color`, over `clip`.
+        float saturation = 1.0f;
         // Geometry: a run of the list's vertices (triangles), textured or not.
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
@@ -66,6 +68,10 @@ public:
     // textured when `texture` is given; the vertices carry their final colours.
     void Geometry(SDL_Texture* uploaded, std::shared_ptr<const Texture> texture, const SDL_Vertex* vertices,
                   std::size_t count);
+
+    // Recolours what is drawn in `area` so far: saturation (1 keeps colours, 0 is grey),
+    // then multiplied by `tint`. Without a software surface only the tint applies.
+    void Grade(const SDL_Rect& area, float saturation, Color tint);
 
     // Runs the commands on `renderer`, leaving it unclipped and blending. On a software
     // renderer turned copies sample the nearest pixel (smooth rotation there is slow).

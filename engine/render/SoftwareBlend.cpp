@@ -67,6 +67,19 @@ void CentresInside(float start, float length, int& first, int& last) {
     last = static_cast<int>(std::ceil(start + length - 0.5f));
 }
 
+void GradeRow(std::uint32_t* __restrict row, int count, std::int32_t saturation, SDL_Color tint) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t p = row[i];
+        std::int32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        std::int32_t grey = (r * 77 + g * 150 + b * 29) >> 8;
+        r = grey + (((r - grey) * saturation) >> 8);
+        g = grey + (((g - grey) * saturation) >> 8);
+        b = grey + (((b - grey) * saturation) >> 8);
+        row[i] = (p & 0xFF000000u) | (Mul255(static_cast<std::uint32_t>(r), tint.r) << 16) |
+                 (Mul255(static_cast<std::uint32_t>(g), tint.g) << 8) | Mul255(static_cast<std::uint32_t>(b), tint.b);
+    }
+}
+
 void FillRow(std::uint32_t* __restrict dst, int count, std::uint32_t colour, std::uint32_t a) {
     for (int i = 0; i < count; ++i) dst[i] = Blend(colour, dst[i], a);
 }
@@ -100,6 +113,13 @@ void SoftwareBlend::CopyTinted(SDL_Surface* target, const SDL_Rect& clip, SDL_Su
         if (white) BlendRowAlpha(src, dst, area.w, tint.a);
         else BlendRowTinted(src, dst, area.w, tint);
     }
+}
+
+void SoftwareBlend::Grade(SDL_Surface* target, const SDL_Rect& area, int saturation, SDL_Color tint) {
+    SDL_Rect bounds{0, 0, target->w, target->h}, inside;
+    if (!Intersect(bounds, area, inside)) return;
+    std::int32_t s = std::clamp(saturation, 0, 256);
+    for (int y = inside.y; y < inside.y + inside.h; ++y) GradeRow(Row(target, y) + inside.x, inside.w, s, tint);
 }
 
 void SoftwareBlend::CopyScaledTinted(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface* source,

@@ -21,6 +21,9 @@ public:
     // fractional), sampling the nearest source pixel, mirrored as asked, tinted, blended.
     static void CopyScaledTinted(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface* source, SDL_Rect sourceRect,
                                  const SDL_FRect& target, SDL_Color tint, bool flipX, bool flipY);
+    // Moves each pixel of `area` toward its grey (saturation 256 keeps it, 0 is grey),
+    // then multiplies it by `tint`; alpha stays.
+    static void Grade(SDL_Surface* target, const SDL_Rect& area, int saturation, SDL_Color tint);
     // Both surfaces must be ARGB8888 for the calls above to apply.
     static bool Supports(const SDL_Surface* surface);
 };

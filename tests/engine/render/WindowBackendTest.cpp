@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/RenderTestWorld.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/WindowBackend.h"
 
 using namespace engine;
@@ -37,6 +38,26 @@ TEST_F(WindowBackendFrames, DrawsSavesAndPumpsEventsIntoInput) {
     EXPECT_EQ(r, 0);
     EXPECT_EQ(g, 255);
     EXPECT_EQ(b, 0);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(saved);
+
+    // Without pixel access a look still multiplies by its tint.
+    Camera* camera = Camera::Main();
+    camera->gameObject()->AddComponent<PostProcessLayer>();
+    PostProcessProfile look;
+    look.tint = Color(1, 0.5f, 1, 1);
+    look.saturation = 0.0f; // needs pixel access: ignored here
+    scene->CreateGameObject("Volume")->AddComponent<PostProcessVolume>()->SetProfile(
+        std::make_shared<PostProcessProfile>(look));
+    RenderSystem::Render(*window);
+    window->Present();
+    ASSERT_TRUE(window->SaveLastFrame(file.string()));
+    saved = IMG_Load(file.string().c_str());
+    ASSERT_NE(saved, nullptr);
+    argb = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_GetRGB(static_cast<Uint32*>(argb->pixels)[90 * argb->w + 160], argb->format, &r, &g, &b);
+    EXPECT_EQ(r, 0);
+    EXPECT_NEAR(g, 128, 2);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(saved);
     std::filesystem::remove(file);
