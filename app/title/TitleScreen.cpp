@@ -1,5 +1,8 @@
 #include "app/title/TitleScreen.h"
 
+#include "app/GameRoot.h"
+#include "app/audio/AudioManager.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -50,6 +53,8 @@ Text* AddText(Scene& scene, Transform* parent, const char* name, std::string tex
 } // namespace
 
 void TitleScreen::Build(Scene& scene) {
+    GameRoot::Ensure(scene);
+
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -77,6 +82,8 @@ void TitleScreen::Build(Scene& scene) {
     screen->prompt_ = AddText(scene, canvas, "Prompt", "Tap to begin", 52.0f, {0.0f, -400.0f}, {900, 100});
     screen->prompt_->SetColor(Color::FromBytes(255, 255, 255, 0));
 }
+
+void TitleScreen::Start() { AudioManager::PlayMusic("MainMenu", 1.0f); }
 
 void TitleScreen::Update() {
     float t = Time::TimeSinceStart();

@@ -18,6 +18,7 @@ public:
     // Builds the scene as an editor would author it: camera, background, heart, canvas.
     static void Build(engine::Scene& scene);
 
+    void Start() override;
     void Update() override;
 
 private:
