@@ -57,6 +57,18 @@ std::shared_ptr<Texture> MakeRoundedTexture(int radius) {
     return texture;
 }
 
+// A child object with a rect transform. The plain transform it is born with is replaced
+// while the object is inactive: replacing the transform of a live object would leave the
+// frame loop holding the old one.
+RectTransform* AddRectChild(Transform* parent, std::string name) {
+    GameObject* object = parent->gameObject()->CreateChild(std::move(name));
+    if (!object->ActiveInHierarchy()) return object->AddComponent<RectTransform>();
+    object->SetActive(false);
+    auto* rect = object->AddComponent<RectTransform>();
+    object->SetActive(true);
+    return rect;
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> UIStyle::RoundedSprite(int radius) {
@@ -70,8 +82,7 @@ std::shared_ptr<Sprite> UIStyle::RoundedSprite(int radius) {
 }
 
 RectTransform* UIStyle::AddRect(Transform* parent, std::string name, Vector2 position, Vector2 size) {
-    GameObject* object = parent->gameObject()->CreateChild(std::move(name));
-    auto* rect = object->AddComponent<RectTransform>();
+    RectTransform* rect = AddRectChild(parent, std::move(name));
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
@@ -81,8 +92,7 @@ RectTransform* UIStyle::AddRect(Transform* parent, std::string name, Vector2 pos
 }
 
 RectTransform* UIStyle::AddStretched(Transform* parent, std::string name) {
-    GameObject* object = parent->gameObject()->CreateChild(std::move(name));
-    auto* rect = object->AddComponent<RectTransform>();
+    RectTransform* rect = AddRectChild(parent, std::move(name));
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
