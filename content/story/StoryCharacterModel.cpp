@@ -1,0 +1,55 @@
+#include "content/story/StoryCharacterModel.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Format.h"
+
+using engine::Format;
+
+namespace {
+
+template <class List, class NameOf>
+void FindTwice(const std::string& who, const List& list, NameOf nameOf, const char* what,
+               std::vector<std::string>& problems) {
+    std::set<std::string, std::less<>> seen;
+    std::set<std::string, std::less<>> reported;
+    for (const auto& entry : list) {
+        const std::string& name = nameOf(entry);
+        if (!seen.insert(name).second && reported.insert(name).second) {
+            problems.push_back(Format("{0} has more than one {1} named \"{2}\"; the first one counts", who, what, name));
+        }
+    }
+}
+
+} // namespace
+
+const StoryCharacterOutlookModel* StoryCharacterModel::FindOutlookModel(std::string_view outlookName) const {
+    auto found = std::find_if(outlookModels.begin(), outlookModels.end(),
+                              [&](const StoryCharacterOutlookModel& m) { return m.OutlookName() == outlookName; });
+    return found == outlookModels.end() ? nullptr : &*found;
+}
+
+const StoryCharacterExpressionModel* StoryCharacterModel::FindExpressionModel(std::string_view expressionName) const {
+    auto found = std::find_if(expressionModels.begin(), expressionModels.end(), [&](const StoryCharacterExpressionModel& m) {
+        return m.ExpressionName() == expressionName;
+    });
+    return found == expressionModels.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> StoryCharacterModel::ContentProblems() const {
+    std::vector<std::string> problems;
+    const std::string who = Format("the character {0} ({1})", characterName, id);
+    if (!FindOutlookModel(MAIN_OUTLOOK)) {
+        problems.push_back(Format("{0} has no outlook \"{1}\"", who, MAIN_OUTLOOK));
+    }
+    if (!FindExpressionModel(DEFAULT_EXPRESSION)) {
+        problems.push_back(Format("{0} has no expression \"{1}\"", who, DEFAULT_EXPRESSION));
+    }
+    FindTwice(who, outlookModels, [](const StoryCharacterOutlookModel& m) -> const std::string& { return m.OutlookName(); },
+              "outlook", problems);
+    FindTwice(who, expressionModels,
+              [](const StoryCharacterExpressionModel& m) -> const std::string& { return m.ExpressionName(); },
+              "expression", problems);
+    return problems;
+}

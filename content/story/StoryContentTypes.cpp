@@ -1,0 +1,132 @@
+#include "content/story/StoryContentTypes.h"
+
+#include "content/story/CameraPostProcessEffectModel.h"
+#include "content/story/EndingConversationModel.h"
+#include "content/story/StoryCGModel.h"
+#include "content/story/StoryCharacterModel.h"
+#include "content/story/StoryCharacterUIModel.h"
+#include "content/story/StoryComicsModel.h"
+#include "content/story/StoryContentReader.h"
+#include "content/story/StoryItemModel.h"
+#include "content/story/StoryLocationModel.h"
+#include "content/story/StorySceneModel.h"
+#include "engine/animator/AnimatorAssets.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Json.h"
+
+using engine::Format;
+
+namespace {
+
+// The file as messages name it: relative to the content folder when it lies inside.
+std::string SourceName(const std::filesystem::path& file, const std::filesystem::path& root) {
+    if (!root.empty()) {
+        std::filesystem::path relative = file.lexically_relative(root);
+        if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    }
+    return file.generic_string();
+}
+
+std::filesystem::path PictureRoot(const engine::AssetSystem& assets) {
+    return assets.ContentRoot().empty() ? engine::Assets::ContentDirFromEnvironment() : assets.ContentRoot();
+}
+
+template <class T>
+void KeepDependencies(T&, StoryContentReader&) {}
+
+void KeepDependencies(StorySceneModel& model, StoryContentReader& reader) {
+    model.KeepDependencies(reader.TakeDependencies());
+}
+
+template <class T>
+void SetAddress(T& model, const std::string& address) {
+    if constexpr (requires { model.SetAssetAddress(address); }) model.SetAssetAddress(address);
+}
+
+template <class T>
+void LogContentProblems(const T& model, const std::string& source) {
+    if constexpr (requires { model.ContentProblems(); }) {
+        for (const std::string& problem : model.ContentProblems()) engine::Log::Warning(Format("{0}: {1}", source, problem));
+    }
+}
+
+template <class T>
+std::shared_ptr<T> ReadModel(std::string_view text, const std::string& source, const std::filesystem::path& root,
+                             engine::AssetSystem* assets, std::string& problem) {
+    engine::JsonValue json;
+    if (engine::JsonResult parsed = engine::Json::Parse(text, json); !parsed) {
+        problem = Format("{0} is not valid JSON: {1}", source, parsed.error);
+        return nullptr;
+    }
+    if (!json.is_object()) {
+        problem = Format("{0} should hold one JSON object, not {1}", source, engine::JsonReader::Describe(json));
+        return nullptr;
+    }
+    auto model = std::make_shared<T>();
+    StoryContentReader reader(source, root, assets);
+    reader.ReadObject(json, *model);
+    KeepDependencies(*model, reader);
+    LogContentProblems(*model, source);
+    return model;
+}
+
+template <class T>
+void RegisterModel(engine::AssetSystem& assets, const std::string& typeName) {
+    assets.RegisterTextLoader<T>(typeName, [&assets](const std::string& bytes, const engine::AssetCatalog::Entry& entry,
+                                                     std::string& problem) -> std::shared_ptr<T> {
+        const std::filesystem::path root = PictureRoot(assets);
+        StoryContentReader::BeginLoading(entry.address);
+        auto model = ReadModel<T>(bytes, SourceName(entry.path, root), root, &assets, problem);
+        StoryContentReader::EndLoading(entry.address);
+        if (model) SetAddress(*model, entry.address);
+        return model;
+    });
+}
+
+} // namespace
+
+void StoryContentTypes::Register(engine::AssetSystem& assets) {
+    RegisterModel<StorySceneModel>(assets, STORY_SCENE_MODEL);
+    RegisterModel<StoryCharacterModel>(assets, STORY_CHARACTER_MODEL);
+    RegisterModel<StoryLocationModel>(assets, STORY_LOCATION_MODEL);
+    RegisterModel<StoryCGModel>(assets, STORY_CG_MODEL);
+    RegisterModel<StoryComicsModel>(assets, STORY_COMICS_MODEL);
+    RegisterModel<StoryItemModel>(assets, STORY_ITEM_MODEL);
+    RegisterModel<CameraPostProcessEffectModel>(assets, CAMERA_POST_PROCESS_EFFECT_MODEL);
+    RegisterModel<StoryCharacterUIModel>(assets, STORY_CHARACTER_UI_MODEL);
+    RegisterModel<EndingConversationModel>(assets, ENDING_CONVERSATION_MODEL);
+    if (!assets.HasLoader("AnimatorController")) engine::AnimatorAssets::Register(assets);
+    if (!assets.HasLoader(engine::AudioSystem::CLIP_TYPE)) engine::AudioSystem::RegisterClipLoader(assets);
+}
+
+template <class T>
+std::shared_ptr<T> StoryContentTypes::ReadText(std::string_view text, const std::string& source,
+                                               const std::filesystem::path& contentRoot, engine::AssetSystem* assets) {
+    std::string problem;
+    auto model = ReadModel<T>(text, source, contentRoot, assets, problem);
+    if (!model) engine::Log::Error(problem);
+    return model;
+}
+
+template std::shared_ptr<StorySceneModel> StoryContentTypes::ReadText<StorySceneModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<StoryCharacterModel> StoryContentTypes::ReadText<StoryCharacterModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<StoryLocationModel> StoryContentTypes::ReadText<StoryLocationModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<StoryCGModel> StoryContentTypes::ReadText<StoryCGModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<StoryComicsModel> StoryContentTypes::ReadText<StoryComicsModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<StoryItemModel> StoryContentTypes::ReadText<StoryItemModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<CameraPostProcessEffectModel> StoryContentTypes::ReadText<CameraPostProcessEffectModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<StoryCharacterUIModel> StoryContentTypes::ReadText<StoryCharacterUIModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
+template std::shared_ptr<EndingConversationModel> StoryContentTypes::ReadText<EndingConversationModel>(
+    std::string_view, const std::string&, const std::filesystem::path&, engine::AssetSystem*);
