@@ -123,7 +123,7 @@ UIDialogController* UIDialogPrefabs::BuildDialogController(Scene& scene, Transfo
     return controller;
 }
 
-UIConfirmCancelPanel* UIDialogPrefabs::BuildConfirmCancelPanel(Transform* parent) {
+UIConfirmCancelPanel* UIDialogPrefabs::BuildConfirmCancelPanel(Transform* parent, const std::string& text) {
     RectTransform* root = UIStyle::AddRect(parent, "UIConfirmCancelPanel", {0.0f, 0.0f}, Constant_UI::referenceResolution);
     GameObject* object = root->gameObject();
     bool wasActive = object->ActiveSelf();
@@ -140,7 +140,7 @@ UIConfirmCancelPanel* UIDialogPrefabs::BuildConfirmCancelPanel(Transform* parent
     UIStyle::AddRoundedImage(UIStyle::AddRect(box, "Shadow", {0.0f, -12.0f}, BOX_SIZE), UIStyle::PANEL_SHADOW);
     UIStyle::AddRoundedImage(UIStyle::AddRect(box, "Background", {0.0f, 0.0f}, BOX_SIZE), UIStyle::PANEL);
     RectTransform* textRect = UIStyle::AddRect(box, "Message", {0.0f, 70.0f}, {780.0f, 200.0f});
-    UIStyle::AddLabel(textRect, "", UIStyle::BODY_SIZE, UIStyle::INK)->SetAutoSize(true, UIStyle::BODY_MIN_SIZE, UIStyle::BODY_SIZE);
+    UIStyle::AddLabel(textRect, text, UIStyle::BODY_SIZE, UIStyle::INK)->SetAutoSize(true, UIStyle::BODY_MIN_SIZE, UIStyle::BODY_SIZE);
 
     constexpr Vector2 BUTTON{320.0f, 110.0f};
     float offset = (BUTTON.x + 50.0f) * 0.5f;

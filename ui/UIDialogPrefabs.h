@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -34,6 +36,7 @@ public:
     static UIDialogController* BuildDialogController(engine::Scene& scene, engine::Transform* parent = nullptr);
 
     // An in-panel confirm/cancel box centred in `parent`: a full-screen background button,
-    // a rounded box with `text`, cancel and confirm buttons. Built active.
-    static UIConfirmCancelPanel* BuildConfirmCancelPanel(engine::Transform* parent);
+    // a rounded box with `text` (its "ConfirmCancelBox/Message" label), cancel and confirm
+    // buttons. Built active.
+    static UIConfirmCancelPanel* BuildConfirmCancelPanel(engine::Transform* parent, const std::string& text = {});
 };

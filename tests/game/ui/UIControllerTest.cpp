@@ -166,6 +166,18 @@ TEST_F(UIControllerTest, ViewsDestroyedOnAStackAreDropped) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Lower close"}));
 }
 
+TEST_F(UIControllerTest, OnlyTheControllerTheViewsUseAnswersTheBackKey) {
+    GameObject* other = scene->CreateGameObject("SecondUI");
+    other->AddComponent<UIController>();
+    ASSERT_EQ(UIManager::Instance(), ui);
+    int emptyBacks = 0;
+    Connection empty = UIController::OnEmptyBack().Subscribe([&] { ++emptyBacks; });
+    MakeOverlay("Overlay")->Show(true);
+    PressBack();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Overlay open", "Overlay close"}));
+    EXPECT_EQ(emptyBacks, 0) << "the second controller's empty stacks do not count";
+}
+
 struct LocalizedTextTest : UIWorld {
     void SetUp() override {
         UIWorld::SetUp();
