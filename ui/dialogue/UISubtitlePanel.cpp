@@ -1,0 +1,63 @@
+#include "ui/dialogue/UISubtitlePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RichText.h"
+#include "ui/dialogue/UITypewriterEffect.h"
+
+using namespace engine;
+
+void UISubtitlePanel::Awake() {
+    if (!panel) panel = gameObject();
+}
+
+void UISubtitlePanel::OnEnable() {
+    if (typewriter) typedOut_ = typewriter->OnEnd().Subscribe([this] { SetIndicator(showing_); });
+}
+
+void UISubtitlePanel::OnDisable() { typedOut_ = {}; }
+
+std::string UISubtitlePanel::SpeakerName(const dialogue::Subtitle& subtitle) { return subtitle.speakerInfo.name; }
+
+void UISubtitlePanel::SetName(const dialogue::Subtitle& subtitle) {
+    std::string name = SpeakerName(subtitle);
+    if (speakerNameText) speakerNameText->SetText(name);
+    if (namePlate) namePlate->SetActive(!name.empty());
+}
+
+void UISubtitlePanel::SetIndicator(bool on) {
+    if (continueIndicator) continueIndicator->SetActive(on);
+}
+
+void UISubtitlePanel::ShowSubtitle(const dialogue::Subtitle& subtitle) {
+    subtitle_ = subtitle;
+    showing_ = true;
+    if (panel) panel->SetActive(true);
+    SetName(subtitle);
+    SetIndicator(false);
+    if (typewriter) {
+        typewriter->StartTyping(subtitle.formattedText);
+    } else if (subtitleText) {
+        subtitleText->SetText(subtitle.formattedText);
+        SetIndicator(true);
+    }
+}
+
+void UISubtitlePanel::ShowSubtitleComplete(const dialogue::Subtitle& subtitle) {
+    ShowSubtitle(subtitle);
+    FinishTyping();
+    // The line waits for a choice, not for a tap.
+    SetIndicator(false);
+}
+
+void UISubtitlePanel::HideSubtitle() {
+    showing_ = false;
+    if (typewriter) typewriter->Stop();
+    SetIndicator(false);
+    if (panel) panel->SetActive(false);
+}
+
+bool UISubtitlePanel::IsTyping() const { return typewriter && typewriter->IsPlaying(); }
+
+void UISubtitlePanel::FinishTyping() {
+    if (typewriter) typewriter->Stop();
+}

@@ -1,0 +1,71 @@
+#include "ui/dialogue/UITypewriterEffect.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RichText.h"
+
+using namespace engine;
+
+namespace {
+
+// Frame times such as 0.1 s are not exact in binary; without the nudge 0.3 s × 10 per
+// second would floor to 2 characters instead of 3.
+constexpr double STEP_TOLERANCE = 1e-4;
+
+} // namespace
+
+void UITypewriterEffect::Awake() {
+    if (!text) text = gameObject()->GetComponent<RichText>();
+}
+
+void UITypewriterEffect::StartTyping(std::string markup) {
+    if (!text) text = gameObject()->GetComponent<RichText>();
+    markup_ = TypewriterMarkup(std::move(markup));
+    elapsed_ = 0.0;
+    playing_ = true;
+    startFrame_ = Time::FrameCount();
+    onBegin_.Invoke();
+    if (charactersPerSecond <= 0.0f || markup_.CharacterCount() == 0) {
+        Finish();
+        return;
+    }
+    Show(0);
+}
+
+void UITypewriterEffect::Stop() {
+    if (!playing_) return;
+    Finish();
+}
+
+float UITypewriterEffect::Progress() const {
+    int total = markup_.CharacterCount();
+    return total == 0 ? 1.0f : static_cast<float>(visible_) / static_cast<float>(total);
+}
+
+void UITypewriterEffect::Update() {
+    // The frame that started the line shows it empty; time counts from the next one.
+    if (!playing_ || Time::FrameCount() == startFrame_) return;
+    elapsed_ += useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    int due = static_cast<int>(std::floor(elapsed_ * charactersPerSecond + STEP_TOLERANCE));
+    if (due >= markup_.CharacterCount()) {
+        Finish();
+        return;
+    }
+    if (due > visible_) {
+        Show(due);
+        onCharacter_.Invoke(visible_);
+    }
+}
+
+void UITypewriterEffect::Show(int visible) {
+    visible_ = visible;
+    if (text) text->SetText(markup_.Partial(visible));
+}
+
+void UITypewriterEffect::Finish() {
+    Show(markup_.CharacterCount());
+    playing_ = false;
+    onEnd_.Invoke();
+}
