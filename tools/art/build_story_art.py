@@ -59,6 +59,7 @@ def write_characters(preview):
     written = []
     for ch in story_cast.CAST:
         layers = {}
+        ch['files'] = layers
         for rel, key, defs, items in character_files(ch):
             text = svg_doc(sc.CANVAS_W, sc.CANVAS_H, defs, items)
             write(OUT, rel, text)
@@ -101,7 +102,154 @@ def main():
     files = write_characters(args.preview)
     import story_scenes
     files += story_scenes.write_all(OUT)
+    write(OUT, 'README.md', readme())
     print('wrote %d files under %s' % (len(files), OUT))
+
+
+README_HEAD = """# Story art
+
+Original vector art of the first story chapter: six layered characters, two locations, one CG,
+one comics strip and one item. Every `*.svg` here is rasterised to a `*.png` of the same name
+and canvas size by the content build (`cmake/Content.cmake`, rsvg-convert), so the game loads
+`art/story/.../<name>.png` from the content folder.
+
+The SVGs are written by `tools/art/build_story_art.py` (with `svg.py`, `face.py`,
+`story_characters.py`, `story_cast.py`, `story_scenes.py` beside it). Edit the scripts, then run
+`python3 tools/art/build_story_art.py` (it rewrites every file here, this README included);
+`--preview DIR` also writes stacked previews of every outlook and expression into DIR (keep it
+out of data/).
+
+## Characters
+
+All character sprites share one canvas: **800 x 1000 px**, with the same origin, so every layer
+stacks at the same position. **Pivot: (400, 900) px from the top-left corner**, which is
+**(0.5, 0.1)** in the engine's pivot convention (fractions from the bottom-left corner). The
+pivot is the seat point: at 100 px per unit the figure reaches 9 units above the seat and 1 unit
+below it (a stage seat sits 5 units under the camera centre, so the cut edge of the legs stays
+below the bottom of a 1920 x 1080 view).
+
+Figures are knee-up, 3/4 view, drawn facing the picture's **left**: `defaultFaceDirection` =
+`LEFT` for all six.
+
+Layer order, back to front (the sorting order the stage should give the eight renderers):
+`body`, `head`, `eyes`, `nose`, `mouth`, `blush`, `sweat`, `extra`.
+
+- `outlook_<outlook>_body` and `outlook_<outlook>_head`: the `body` and `head` sprites of the
+  `StoryCharacterOutlookModel` named `<outlook>`. The body holds the outfit, arms, legs, neck and
+  hair that falls behind the shoulders; the head holds face, ear and the hair in front.
+- `expression_<Expression>_eyes|mouth|blush|sweat`: the sprites of the
+  `StoryCharacterExpressionModel` named `<Expression>`. Eyes include the eyebrows. An expression
+  without a `blush` or `sweat` file has an empty blush or sweat sprite.
+- `blink_eyes`: the character's `blinkSprite` (eyes closed, neutral brows).
+- `talk_mouth_0`, `talk_mouth_1`, `talk_mouth_2`: the `talkSprites`, in this order (slightly,
+  half and wide open; the talk routine plays 0, 1, 2, 1, 0 and rests on the expression's mouth).
+- `nose`, `extra`: the figure's own nose and extra layers (same for every outlook and expression).
+
+Head point: the face layers are drawn around a head point (between the eyes) given per
+character below. `HeadOffset` (what a zoom centres on) should be that point: either place the
+`head` transform there with the head sprite's pivot at the same canvas point (pivot fractions
+given below), which leaves the picture where it was, or keep every layer at the root and let the
+code add the offset. The same placement suits all the face layers (head, eyes, nose, mouth, blush,
+sweat, extra), which turn with the head. In units from the seat pivot:
+((x - 400) / 100, (900 - y) / 100).
+
+Expressions (the same eight for every character; the recipes are in `tools/art/face.py`):
+
+| Name | Eyes | Mouth | Blush | Sweat |
+|---|---|---|---|---|"""
+
+
+def readme():
+    lines = [README_HEAD]
+    for name in face.EXPRESSION_ORDER:
+        ex = face.EXPRESSIONS[name]
+        eyes = 'closed, happy arcs' if ex['closed'] == 'happy' else 'open %.2f, brows %+d/%+d' % (ex['open'], ex['brow'][0], ex['brow'][1])
+        lines.append('| `%s` | %s | %s | %s | %s |' % (name, eyes, ex['mouth'].replace('_', ' '),
+                                                       'yes' if ex.get('blush') else '-', 'yes' if ex.get('sweat') else '-'))
+    lines.append('')
+    lines.append('| Id | Folder | Who | Outlooks | Extra layer | Head point px (pivot fraction) |')
+    lines.append('|---|---|---|---|---|---|')
+    for ch in story_cast.CAST:
+        fx, fy, k = ch['face']
+        lines.append('| %d | `characters/%d_%s/` | %s | %s | %s | (%d, %d) (%.3f, %.3f) |' % (
+            ch['id'], ch['id'], ch['name'], ch['who'], ', '.join('"%s"' % o for o in ch['outlooks']), ch['extra_note'],
+            fx, fy, fx / sc.CANVAS_W, 1 - fy / sc.CANVAS_H))
+    lines.append('')
+    for ch in story_cast.CAST:
+        lines.append('### %d %s' % (ch['id'], ch['name']))
+        lines.append('')
+        lines.append('Canvas 800 x 1000, pivot (0.5, 0.1). Files in `characters/%d_%s/`:' % (ch['id'], ch['name']))
+        lines.append('')
+        lines.append('| File | Model field |')
+        lines.append('|---|---|')
+        for (kind, variant, layer), rel in ch['files'].items():
+            field = {'outlook': 'outlook "%s" `%s`' % (variant, layer), 'expression': 'expression "%s" `%s`' % (variant, layer),
+                     'figure': '`%s` layer of the figure' % layer, 'blink': '`blinkSprite`',
+                     'talk': '`talkSprites[%s]`' % variant}[kind]
+            lines.append('| `%s` | %s |' % (rel.split('/')[-1].replace('.svg', ''), field))
+        lines.append('')
+    lines.append(JSON_README % json_example(story_cast.CAST[0]))
+    lines.append(SCENES_README)
+    return '\n'.join(lines) + '\n'
+
+
+JSON_README = """## JSON form of the looks
+
+With sprite names taken as the file paths below `art/story/characters/` without extension, the
+JSON form of a character's looks (`JsonCharacterModel`) reads, for June (first three expressions):
+
+```json
+%s
+```
+"""
+
+
+def json_example(ch):
+    import json
+    base = '%d_%s/' % (ch['id'], ch['name'])
+    f = ch['files']
+    name = lambda key: base + f[key].split('/')[-1].replace('.svg', '') if key in f else ''
+    model = {'id': ch['id'],
+             'outlookModels': [{'outlookName': o, 'head': name(('outlook', o, 'head')), 'body': name(('outlook', o, 'body'))}
+                               for o in ch['outlooks']],
+             'expressionModels': [{'expressionName': e, 'eyes': name(('expression', e, 'eyes')),
+                                   'mouth': name(('expression', e, 'mouth')), 'blush': name(('expression', e, 'blush')),
+                                   'sweat': name(('expression', e, 'sweat'))} for e in face.EXPRESSION_ORDER[:3]]}
+    return json.dumps(model, indent=2)
+
+
+SCENES_README = """## Locations (`StoryLocationModel.backgroundSprite`)
+
+Canvas **1920 x 1080**, pivot **(0.5, 0.5)**; the characters stand in front of them.
+
+| Location id | File | Picture |
+|---|---|---|
+| 1 | `locations/1_lobby_evening` | The motel lobby and front desk, early evening: sunset window, key board, desk with bell, guest book, phone and lamp. |
+| 2 | `locations/2_parking_lot_night` | The motel's parking lot at night: the row of rooms 1-7, a parked pickup, a lamp post and the MOTEL / VACANCY neon sign. |
+
+## CG (`StoryCGModel.fullCG`)
+
+| CG id | File | Canvas, pivot | Picture |
+|---|---|---|---|
+| `CG_CP01_01` | `cg/CG_CP01_01_key` | 1920 x 1080, (0.5, 0.5) | June, astonished, as Marge's hand offers her the brass key of room 7 against the sunset. Category `COMMON`; reads well with `focusPoint` `CENTER` and any pan. |
+
+The CG is one flat picture (`background` and `layer1` to `layer4` may all take `fullCG`, which is
+what the story scene shows).
+
+## Comics (`StoryComicsModel.comicsSprite`)
+
+| Comics id | File | Canvas, pivot | Picture |
+|---|---|---|---|
+| `COMICS_CP01_01` | `comics/COMICS_CP01_01_sign` | 1800 x 640, (0.5, 0.5) | Three panels: the VACANCY sign buzzes and loses its "A"; June jumps at the desk; a raccoon in the bin holds the letter. |
+
+## Items (`StoryItemModel.itemSprite`)
+
+| Item id | File | Canvas, pivot | Picture |
+|---|---|---|---|
+| `ITEM_motel_key` | `items/ITEM_motel_key` | 512 x 512, (0.5, 0.5), transparent | The old brass key of room 7 on its red diamond tag. |
+
+The ids above are suggestions that match the file names; the scene models decide the ids.
+"""
 
 
 if __name__ == '__main__':

@@ -553,11 +553,9 @@ def white_head(ch, pid):
     tips = [(88, 10), (72, -40), (56, -4), (42, -50), (20, -18), (6, -56), (-12, -20), (-30, -52), (-58, 0), (-66, -40), (-84, 4)]
     locks = [((-78, -50), (-88, 150), 22, 0.06, 0.02), ((-68, -40), (-62, 110), 14, 0.02),
              ((84, -50), (96, 120), 20, -0.06), ((74, -40), (72, 80), 12, -0.02)]
-    tail = [((86, 30), (126, 300), 26, -0.06, 0.02), ((92, 40), (150, 270), 16, -0.1)]
-    items = face.head_skin(ch['st'], pid) + hair_items(h, pid, bangs_cap(crown, tips), locks + tail,
+    items = face.head_skin(ch['st'], pid) + hair_items(h, pid, bangs_cap(crown, tips), locks,
                                                        lines=[((40, -140), (42, -50), -8), ((10, -146), (6, -56), -10),
                                                               ((-20, -140), (-30, -52), -10)])
-    items.append(path('M84 40 q16 -8 28 6 q-12 10 -28 2 Z', fill='#6e3f6a', stroke='#3e1f3c', sw=2))
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
@@ -588,6 +586,11 @@ def white_body(ch, pid):
         items.append(path('M%s %s l40 0' % (fmt(X0 + 36), fmt(y)), stroke='#c89ac0', sw=2))
     items.append(path('M%s %s Q%s %s %s %s' % (fmt(X0 - 50), fmt(top + 4), fmt(X0), fmt(top + 20), fmt(X0 + 60), fmt(top + 2)),
                       stroke='#3e1f3c', sw=1.8, opacity=0.6))
+    # the low ponytail, brought forward over the near shoulder
+    tail = [((64, 70), (118, 330), 24, -0.08, 0.03), ((74, 80), (142, 300), 15, -0.12)]
+    items.append(face_group(ch, hair_items(WHITE_HAIR, pid, None, tail, shine=False)
+                            + [path('M52 84 q18 -12 32 2 q-14 14 -32 4 Z', fill='#6e3f6a', stroke='#3e1f3c', sw=2)]))
+    defs += hair_defs(WHITE_HAIR, pid)
     return defs, items
 
 
