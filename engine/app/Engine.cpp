@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/storage/DataFolder.h"
@@ -80,7 +81,10 @@ bool Engine::OpenBackend() {
         settings.title = "Heartline";
         settings.width = options_.width;
         settings.height = options_.height;
-        backend_ = WindowBackend::Create(settings);
+        auto window = WindowBackend::Create(settings);
+        // A window shows frames and forgets them; keep the last for the screenshot.
+        if (window) window->SetKeepLastFrame(!options_.screenshot.empty());
+        backend_ = std::move(window);
         if (!backend_) Log::Warning("The window could not be opened; rendering offscreen instead");
     }
     if (!backend_) backend_ = OffscreenBackend::Create();
@@ -88,6 +92,8 @@ bool Engine::OpenBackend() {
         Log::Error("No renderer could be created, not even offscreen");
         return false;
     }
+    // Scene builders read the screen's aspect, so it must be known before the first scene.
+    Screen::SetSize(backend_->Width(), backend_->Height());
     return true;
 }
 
