@@ -117,6 +117,17 @@ TEST_F(LayoutTransitionTest, AnimatedHideRaisesOnHideAndEndsHidden) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(children[i]->AnchoredPosition(), rest[i] + OFFSET) << i;
 }
 
+TEST_F(LayoutTransitionTest, ShowBeforeTheRestPlacesAreKnownWaitsForThem) {
+    Build(false);
+    list->Show(); // before the component's first frame
+    Frames(6);
+    ASSERT_TRUE(list->IsInitialised());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(children[i]->AnchoredPosition(), list->ButtonAnchoredPositions()[i]) << i;
+        EXPECT_EQ(Group(i)->Alpha(), 1.0f) << i;
+    }
+}
+
 TEST_F(UIWorld, MenuDefaultAnimatesItsPanelAndItsBackButtonGoesBack) {
     GameObject* object = MakeInactive("Menu");
     auto* panel = object->AddComponent<RecordingPanel>();
