@@ -31,12 +31,22 @@ def bangs_cap(crown, tips):
     return cr(pts)
 
 
-def hair_items(h, pid, cap, strands, shine=True, back=False, lines=()):
+def hair_shadow(st, pid, shapes):
+    """The fringe's shadow on the skin: the hair shapes again, shifted down, clipped to the face."""
+    clip = '<clipPath id="%sfaceclip"><path d="%s"/></clipPath>' % (pid, face.face_shape(st))
+    return [clip, group([group(shapes, transform='translate(3 9)', fill=st['skin_shade'])],
+                        clip_path='url(#%sfaceclip)' % pid, opacity=0.85)]
+
+
+def hair_items(h, pid, cap, strands, shine=True, back=False, lines=(), st=None):
     """Hair: strands (root, tip, width, bend[, curl]) first, so the cap hides their roots,
-    then the cap, the strand lines and the shine band."""
+    then the cap, the strand lines and the shine band. With the skin style st, the cap also
+    casts its shadow on the forehead."""
     fill = 'url(#%s%s)' % (pid, 'hairback' if back else 'hair')
     line = h['line']
     items = []
+    if st is not None and cap:
+        items += hair_shadow(st, pid, ['<path d="%s"/>' % cap])
     for s in strands:
         items.append(path(strand(*s), fill=fill, stroke=line, sw=2.6))
     if cap:
@@ -127,7 +137,7 @@ def june_head(ponytail):
             items += hair_items(h, pid, None, [((74, -104), (162, 104), 36, -0.24, 0.06),
                                               ((92, -98), (140, 136), 22, -0.14)], shine=False)
         items += face.head_skin(ch['st'], pid)
-        items += hair_items(h, pid, cap, locks, lines=lines)
+        items += hair_items(h, pid, cap, locks, lines=lines, st=ch['st'])
         if ponytail:
             items.append(path('M76 -118 q18 -10 30 6 q-10 14 -30 6 Z', fill='#2f8f8a', stroke='#1d5c59', sw=2))
         return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
@@ -340,7 +350,7 @@ def ye_head(ch, pid):
     # stubble shade along the jaw
     items.append(path('M-56 40 C-44 70 -20 84 -8 82 C10 82 40 66 60 40 C40 58 14 70 -8 70 C-28 70 -44 58 -56 40 Z',
                       fill='#6a5a54', opacity=0.18))
-    items += hair_items(h, pid, bangs_cap(crown, tips), tufts, lines=lines)
+    items += hair_items(h, pid, bangs_cap(crown, tips), tufts, lines=lines, st=ch['st'])
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
@@ -393,16 +403,17 @@ def ye_extra(ch, pid):
                                        rect(-5, -5, 10, 10, '#e6bc96', rx=2)], transform='translate(46 34) rotate(-18)')])]
 
 
-def curly_hair(h, pid, cap, bumps, curls, swirls=()):
+def curly_hair(h, pid, cap, bumps, curls, swirls=(), st=None):
     fill = 'url(#%shair)' % pid
-    items = [circle(x, y, r, fill, stroke=h['line'], stroke_width=2.8) for x, y, r in bumps]
+    items = hair_shadow(st, pid, [circle(x, y, r, 'inherit') for x, y, r in curls]) if st else []
+    items += [circle(x, y, r, fill, stroke=h['line'], stroke_width=2.8) for x, y, r in bumps]
     items.append(path(cap, fill=fill))
     items += [circle(x, y, r, fill, stroke=h['line'], stroke_width=2.6) for x, y, r in curls]
     for x, y, r in swirls:
         items.append(path('M%s %s a%s %s 0 1 1 %s %s' % (fmt(x - r), fmt(y), fmt(r), fmt(r), fmt(r * 1.4), fmt(r * 0.8)),
                           stroke=h['line'], sw=1.8, opacity=0.55))
     items.append('<clipPath id="%sshine"><path d="%s"/></clipPath>' % (pid, cap))
-    items.append(group([path('M-100 -110 Q0 -150 110 -106 L110 -92 Q0 -128 -100 -94 Z', fill=h['hi'], opacity=0.6)],
+    items.append(group([path('M-100 -112 Q0 -152 110 -108 L110 -98 Q0 -136 -100 -100 Z', fill=h['hi'], opacity=0.45)],
                        clip_path='url(#%sshine)' % pid))
     return items
 
@@ -431,7 +442,7 @@ def kit_head(ch, pid):
              (96, -96, 24), (104, -52, 21), (96, -14, 17)]
     curls = [(-66, -40, 15), (-42, -50, 17), (-14, -56, 18), (16, -54, 18), (44, -48, 17), (70, -36, 15)]
     swirls = [(-40, -100, 10), (10, -118, 11), (56, -96, 10), (-70, -76, 9), (80, -64, 9)]
-    items = face.head_skin(ch['st'], pid) + curly_hair(h, pid, cap, bumps, curls, swirls)
+    items = face.head_skin(ch['st'], pid) + curly_hair(h, pid, cap, bumps, curls, swirls, st=ch['st'])
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
@@ -495,7 +506,7 @@ def lam_head(ch, pid):
     tips = [(84, -2), (74, -52), (54, -30), (44, -64), (12, -34), (6, -70), (-30, -22), (-20, -62), (-74, -14)]
     locks = [((-70, -60), (-74, 10), 14, 0.04), ((82, -70), (84, 12), 14, -0.04)]
     lines = [((44, -140), (44, -64), -10), ((14, -146), (6, -70), -14), ((-14, -142), (-20, -62), -14), ((64, -120), (74, -52), -6)]
-    items = face.head_skin(ch['st'], pid) + hair_items(h, pid, bangs_cap(crown, tips), locks, lines=lines)
+    items = face.head_skin(ch['st'], pid) + hair_items(h, pid, bangs_cap(crown, tips), locks, lines=lines, st=ch['st'])
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
@@ -553,7 +564,7 @@ def white_head(ch, pid):
     tips = [(88, 10), (72, -40), (56, -4), (42, -50), (20, -18), (6, -56), (-12, -20), (-30, -52), (-58, 0), (-66, -40), (-84, 4)]
     locks = [((-78, -50), (-88, 150), 22, 0.06, 0.02), ((-68, -40), (-62, 110), 14, 0.02),
              ((84, -50), (96, 120), 20, -0.06), ((74, -40), (72, 80), 12, -0.02)]
-    items = face.head_skin(ch['st'], pid) + hair_items(h, pid, bangs_cap(crown, tips), locks,
+    items = face.head_skin(ch['st'], pid) + hair_items(h, pid, bangs_cap(crown, tips), locks, st=ch['st'],
                                                        lines=[((40, -140), (42, -50), -8), ((10, -146), (6, -56), -10),
                                                               ((-20, -140), (-30, -52), -10)])
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
@@ -623,9 +634,9 @@ def marge_head(ch, pid):
     bumps = [(-86, -4, 16), (-98, -42, 20), (-92, -88, 22), (-62, -120, 22), (-20, -138, 22), (24, -138, 22), (64, -122, 22),
              (94, -88, 22), (102, -46, 20), (96, -6, 16)]
     curls = [(-64, -36, 14), (-40, -46, 16), (-12, -52, 16), (18, -50, 16), (46, -44, 15), (70, -32, 13)]
-    bun = [circle(44, -152, 40, 'url(#%shair)' % pid, stroke=h['line'], stroke_width=2.8),
+    bun = [circle(44, -152, 40, h['base'], stroke=h['line'], stroke_width=2.8),
            path('M18 -160 a26 26 0 0 1 48 -10 M24 -140 a22 22 0 0 1 40 4', stroke=h['line'], sw=1.8, opacity=0.5)]
-    items = bun + face.head_skin(ch['st'], pid) + curly_hair(h, pid, cap, bumps, curls, [(-40, -94, 9), (14, -110, 10), (60, -88, 9)])
+    items = bun + face.head_skin(ch['st'], pid) + curly_hair(h, pid, cap, bumps, curls, [(-40, -94, 9), (14, -110, 10), (60, -88, 9)], st=ch['st'])
     items.append(path('M20 -176 l30 16', stroke='#c0394a', sw=5))
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
