@@ -126,9 +126,9 @@ Button* UIStyle::AddButton(Transform* parent, std::string name, Vector2 position
     AddRoundedImage(rect, fill, static_cast<int>(std::min(size.y * 0.5f, 40.0f)));
     auto* button = rect->gameObject()->AddComponent<Button>();
     RectTransform* labelRect = AddStretched(rect, "Label");
-    RichText* text_ = AddLabel(labelRect, std::move(text), BUTTON_LABEL_SIZE, textColor, true);
-    text_->SetAutoSize(true, 26.0f, BUTTON_LABEL_SIZE);
-    if (label) *label = text_;
+    RichText* caption = AddLabel(labelRect, std::move(text), BUTTON_LABEL_SIZE, textColor, true);
+    caption->SetAutoSize(true, 26.0f, BUTTON_LABEL_SIZE);
+    if (label) *label = caption;
     return button;
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr engine::Color SECONDARY = {0.918f, 0.890f, 0.929f, 1.0f};
     static constexpr engine::Color ON_ACCENT = {1.0f, 1.0f, 1.0f, 1.0f};
 
-    static constexpr float CORNER_RADIUS = 36.0f;
+    static constexpr int CORNER_RADIUS = 36;
     static constexpr float TITLE_SIZE = 54.0f;
     static constexpr float BODY_SIZE = 46.0f;
     static constexpr float BODY_MIN_SIZE = 30.0f;
@@ -48,7 +48,7 @@ public:
     // A child rect stretched over the whole of `parent`.
     static engine::RectTransform* AddStretched(engine::Transform* parent, std::string name);
     // A rounded, sliced image of `color` on the rect's object.
-    static engine::Image* AddRoundedImage(engine::RectTransform* rect, engine::Color color, int radius = 36);
+    static engine::Image* AddRoundedImage(engine::RectTransform* rect, engine::Color color, int radius = CORNER_RADIUS);
     // A centred, wrapping label of `size` and `color`.
     static engine::RichText* AddLabel(engine::RectTransform* rect, std::string text, float size, engine::Color color,
                                       bool bold = false);
