@@ -20,6 +20,14 @@ std::vector<std::string>& LoadingAddresses() {
     return addresses;
 }
 
+// What was found instead, for messages: texts are quoted (shortened when long).
+std::string Describe(const JsonValue& json) {
+    if (!json.is_string()) return engine::JsonReader::Describe(json);
+    std::string text = json.get<std::string>();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return "the text \"" + text + "\"";
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -80,7 +88,7 @@ void StoryContentReader::LeaveIndex() { Leave(); }
 
 bool StoryContentReader::Expected(std::string_view what, const JsonValue& found) {
     bool entry = !steps_.empty() && steps_.back().second;
-    Problem(Format("should be {0}, not {1}; {2}", what, engine::JsonReader::Describe(found),
+    Problem(Format("should be {0}, not {1}; {2}", what, Describe(found),
                    entry ? "the entry is left out" : "it keeps its default"));
     return false;
 }
