@@ -3,6 +3,7 @@
 #include "app/localisation/LanguagePanel.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/LocalizationController.h"
+#include "app/localisation/LocalizationView.h"
 #include "dialogue/text/Localization.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PreferenceStore.h"
