@@ -8,12 +8,13 @@ layers exactly as the stage does (handy for checking alignment; rasterise with r
 
 import argparse
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import face  # noqa: E402
-from svg import svg_doc, write  # noqa: E402
+from svg import svg_doc, write, lin  # noqa: E402
 import story_characters as sc  # noqa: E402
 import story_cast  # noqa: E402
 
@@ -23,13 +24,23 @@ OUT = os.path.join(REPO, 'data', 'art', 'story')
 LAYER_ORDER = ['body', 'head', 'eyes', 'nose', 'mouth', 'blush', 'sweat', 'extra']
 
 
+VOLUME = lin('vol', [(0, '#1e1236', 0.26), (0.4, '#1e1236', 0), (0.78, '#ffffff', 0), (1, '#ffffff', 0.14)], x1=0, y1=0, x2=1, y2=0)
+_MAJOR_SHAPE = re.compile(r'(<path d="([^"]+)" fill="url\(#[^)]+\)" stroke="[^"]+" stroke-width="3"[^>]*/>)')
+
+
+def with_volume(defs, items):
+    """Gives every large cloth shape of a body a soft side light: the shape again, filled with a
+    horizontal shade that darkens its left edge and lifts its right one."""
+    return defs + [VOLUME], [_MAJOR_SHAPE.sub(r'\1<path d="\2" fill="url(#vol)"/>', i) for i in items]
+
+
 def character_files(ch):
     """Yields (relative file, layer, comment, defs, items) for every layer sprite of a character."""
     base = 'characters/%d_%s/' % (ch['id'], ch['name'])
     pid = 'c%d' % ch['id']
     st = ch['st']
     for outlook, (head_fn, body_fn) in ch['outlooks'].items():
-        d, i = body_fn(ch, pid)
+        d, i = with_volume(*body_fn(ch, pid))
         yield base + 'outlook_%s_body.svg' % outlook, ('outlook', outlook, 'body'), d, i
         d, i = head_fn(ch, pid)
         yield base + 'outlook_%s_head.svg' % outlook, ('outlook', outlook, 'head'), d, i

@@ -11,11 +11,11 @@ CAST = [
 CAST.append(dict(id=5, who='Ye, route character: broad-shouldered mechanic. "casual" swaps the field jacket for a red flannel shirt.', extra_note='plaster on the cheek', name='ye', st=sc.YE_ST, face=(406, 200, 1.08),
                  outlooks={'main': (sc.ye_head, sc.ye_body('main')), 'casual': (sc.ye_head, sc.ye_body('casual'))},
                  extra=sc.ye_extra))
-CAST.append(dict(id=6, who='Kit, route character: travelling musician, curly red hair, freckles, denim jacket and guitar strap.', extra_note='guitar-pick earring', name='kit', st=sc.KIT_ST, face=(404, 204, 1.08),
-                 outlooks={'main': (sc.kit_head, sc.kit_body)}, extra=sc.kit_extra))
-CAST.append(dict(id=7, who='Lam, route character: composed lawyer, navy suit, sharp eyes.', extra_note='glasses', name='lam', st=sc.LAM_ST, face=(406, 196, 1.06),
-                 outlooks={'main': (sc.lam_head, sc.lam_body)}, extra=sc.lam_extra))
-CAST.append(dict(id=10, who='White, route character: quiet drifter with long silver hair, pale coat and plum scarf.', extra_note='feather earring', name='white', st=sc.WHITE_ST, face=(406, 198, 1.06),
-                 outlooks={'main': (sc.white_head, sc.white_body)}, extra=sc.white_extra))
+CAST.append(dict(id=6, who='Kit, route character: travelling musician, curly red hair, freckles, denim jacket and guitar strap. "casual" is the red hoodie alone.', extra_note='guitar-pick earring', name='kit', st=sc.KIT_ST, face=(404, 204, 1.08),
+                 outlooks={'main': (sc.kit_head, sc.kit_body), 'casual': (sc.kit_head, sc.kit_body_casual)}, extra=sc.kit_extra))
+CAST.append(dict(id=7, who='Lam, route character: composed lawyer, navy suit, sharp eyes. "casual" is jacket off: waistcoat, loosened tie, rolled sleeves.', extra_note='glasses', name='lam', st=sc.LAM_ST, face=(406, 196, 1.06),
+                 outlooks={'main': (sc.lam_head, sc.lam_body), 'casual': (sc.lam_head, sc.lam_body_casual)}, extra=sc.lam_extra))
+CAST.append(dict(id=10, who='White, route character: quiet drifter with long silver hair, pale coat and plum scarf. "casual" is coat off: a ribbed jumper.', extra_note='feather earring', name='white', st=sc.WHITE_ST, face=(406, 198, 1.06),
+                 outlooks={'main': (sc.white_head, sc.white_body), 'casual': (sc.white_head, sc.white_body_casual)}, extra=sc.white_extra))
 CAST.append(dict(id=12, who="Marge, supporting: the motel's oldest regular, silver curls and a bun, maroon cardigan.", extra_note='cat-eye glasses on a chain', name='marge', st=sc.MARGE_ST, face=(404, 232, 1.04),
                  outlooks={'main': (sc.marge_head, sc.marge_body)}, extra=sc.marge_extra))

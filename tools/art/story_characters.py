@@ -685,3 +685,95 @@ def marge_extra(ch, pid):
              path('M%s %s Q%s 60 %s 120' % (fmt(ch['st']['face_near'] + 2), fmt(ny - 8), fmt(ch['st']['face_near'] + 30),
                                           fmt(ch['st']['face_near'] + 16)), stroke='#d8b460', sw=1.6, stroke_dasharray='3 3')]
     return [], [face_group(ch, items)]
+
+
+# ---------------------------------------------------------------------------------------------
+# Second outlooks of Kit, Lam and White: the same figures with the outer layer off
+
+def rolled_sleeves(top, w, fill, line, st, widths=(28, 23, 18)):
+    """Shirt sleeves rolled up to the elbow, bare forearms and hands."""
+    items = arms(top, w, st['skin'], st['skin_line'], st, widths=(widths[0] - 6, widths[1] - 5, widths[2] - 3))
+    for side in (1, -1):
+        a = (X0 + side * 110 * w, top + 54)
+        b = (X0 + side * (128 * w + 6), top + 200)
+        items.append(path(limb([a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), (b[0] + side * 1, b[1] + 10)], [widths[0], widths[0], widths[1] + 4]),
+                          fill=fill, stroke=line, sw=3))
+        items.append(path('M%s %s l%s 6' % (fmt(b[0] - side * (widths[1] + 4)), fmt(b[1] - 4), fmt(side * (2 * widths[1] + 8))),
+                          stroke=line, sw=2.4))
+    return items
+
+
+def kit_body_casual(ch, pid):
+    st = ch['st']
+    top, w = 318, 1.02
+    defs = [cloth_defs(pid, 'hood', '#d8444a', '#a82c34', '#ea5e60'), cloth_defs(pid, 'pants', '#3b3a44', '#26252c', '#4a4956')]
+    items = legs(top + 330, 'url(#%spants)' % pid, '#17161c', spread=52, widths=(54, 42, 36))
+    items += arms(top, w, 'url(#%shood)' % pid, '#6e1a20', st, widths=(28, 23, 19))
+    items.append(path(cr([(X0 - 84, top + 14), (X0 - 46, top - 26), (X0 + 46, top - 26), (X0 + 86, top + 14), (X0, top + 50)]),
+                      fill='#b8343a', stroke='#6e1a20', sw=3))
+    items.append(neck(ch))
+    items.append(path(torso(top, w, waist=0.98, length=330), fill='url(#%shood)' % pid, stroke='#6e1a20', sw=3))
+    items.append(path('M%s %s Q%s %s %s %s' % (fmt(X0 - 34), fmt(top + 4), fmt(X0), fmt(top + 44), fmt(X0 + 34), fmt(top + 4)),
+                      fill='#b8343a', stroke='#6e1a20', sw=2.6))
+    for dx in (-14, 14):
+        items.append(path('M%s %s q%s 50 %s 96' % (fmt(X0 + dx), fmt(top + 30), fmt(dx * 0.3), fmt(dx * 0.2)), stroke='#f4efe6', sw=3))
+    items.append(path(cr([(X0 - 80, top + 300, 0), (X0 + 80, top + 300, 0), (X0 + 64, top + 220), (X0 - 64, top + 220)]),
+                      fill='#c23a40', stroke='#6e1a20', sw=2.6))
+    items.append(rect(X0 - 136 * w, top + 316, 272 * w, 24, '#c23a40', rx=6, stroke='#6e1a20', stroke_width=2.4))
+    # a music note print on the chest
+    items.append(path('M%s %s l0 -44 l26 -8 l0 40' % (fmt(X0 + 40), fmt(top + 150)), stroke='#f4efe6', sw=4))
+    items.append(ellipse(X0 + 34, top + 152, 9, 7, '#f4efe6'))
+    items.append(ellipse(X0 + 60, top + 144, 9, 7, '#f4efe6'))
+    return defs, items
+
+
+def lam_body_casual(ch, pid):
+    st = ch['st']
+    top, w = 310, 1.1
+    defs = [cloth_defs(pid, 'suit', '#3a4566', '#262e48', '#4c5880'), cloth_defs(pid, 'shirt', '#fbfcff', '#dde2ec'),
+            cloth_defs(pid, 'vest', '#4a4f5e', '#33363f', '#5a6070')]
+    items = legs(top + 336, 'url(#%ssuit)' % pid, '#151a2a', spread=56, widths=(58, 44, 38))
+    items += rolled_sleeves(top, w, 'url(#%sshirt)' % pid, '#7c8296', st)
+    items.append(neck(ch))
+    items.append(path(torso(top, w, waist=0.9), fill='url(#%sshirt)' % pid, stroke='#7c8296', sw=3))
+    # open collar, the tie pulled loose and a waistcoat
+    items.append(path('M%s %s L%s %s L%s %s Z' % (fmt(X0 - 20), fmt(top), fmt(X0), fmt(top + 44), fmt(X0 + 20), fmt(top)),
+                      fill=st['skin'], stroke=st['skin_line'], sw=2))
+    items.append(path(cr([(X0 - 22, top - 2, 0), (X0 - 46, top + 26, 0), (X0 - 4, top + 40, 0)]), fill='#ffffff', stroke='#7c8296', sw=2.4))
+    items.append(path(cr([(X0 + 22, top - 2, 0), (X0 + 46, top + 26, 0), (X0 + 4, top + 40, 0)]), fill='#ffffff', stroke='#7c8296', sw=2.4))
+    items.append(path('M%s %s L%s %s L%s %s L%s %s L%s %s Z' % (fmt(X0 + 2), fmt(top + 52), fmt(X0 + 18), fmt(top + 52), fmt(X0 + 30),
+                                                                fmt(top + 210), fmt(X0 + 16), fmt(top + 232), fmt(X0 + 4), fmt(top + 212)),
+                      fill='#2f7f86', stroke='#174a50', sw=2.4))
+    items.append(path('M%s %s l18 0 l-2 14 l-12 0 Z' % (fmt(X0 + 1), fmt(top + 42)), fill='#3a9aa2', stroke='#174a50', sw=2))
+    vest = cr([(X0 + 40, top + 60), (X0 + 100 * w, top + 40), (X0 + 118 * w, top + 110), (X0 + 106 * w, top + 240),
+               (X0 + 110 * w, top + 330, 0), (X0 + 6, top + 346, 0), (X0 + 6, top + 230)])
+    from svg import mirror_d as _m
+    items.append(path(vest, fill='url(#%svest)' % pid, stroke='#1e2028', sw=3))
+    items.append(path(_m(vest, X0), fill='url(#%svest)' % pid, stroke='#1e2028', sw=3))
+    for y in (top + 250, top + 290, top + 326):
+        items.append(circle(X0 + 14, y, 4.5, '#c8ccd8'))
+    return defs, items
+
+
+def white_body_casual(ch, pid):
+    st = ch['st']
+    top, w = 312, 1.06
+    defs = [cloth_defs(pid, 'knit', '#5a5272', '#3e3a50', '#6e6688'), cloth_defs(pid, 'scarf', '#7a466f', '#56304e', '#92588a'),
+            cloth_defs(pid, 'pants', '#34323e', '#222129')] + hair_defs(WHITE_HAIR, pid)
+    back = cr([(-96, -40), (-104, 60), (-100, 170), (0, 180), (100, 170), (106, 60), (96, -40)])
+    items = [face_group(ch, hair_items(WHITE_HAIR, pid, back, [], shine=False, back=True))]
+    items += legs(top + 336, 'url(#%spants)' % pid, '#121118', spread=54, widths=(54, 41, 36))
+    items += arms(top, w, 'url(#%sknit)' % pid, '#1e1a2a', st, widths=(30, 26, 21))
+    items.append(neck(ch))
+    items.append(path(torso(top, w, waist=0.94, length=340), fill='url(#%sknit)' % pid, stroke='#1e1a2a', sw=3))
+    for x in range(-90, 100, 30):
+        items.append(path('M%s %s L%s %s' % (fmt(X0 + x), fmt(top + 60), fmt(X0 + x * 1.02), fmt(top + 330)), stroke='#2e2a3e', sw=2, opacity=0.5))
+    items.append(rect(X0 - 118 * w, top + 320, 236 * w, 26, '#4a4462', rx=6, stroke='#1e1a2a', stroke_width=2.4))
+    items.append(path(cr([(X0 - 70, top - 8), (X0 - 30, top - 30), (X0 + 40, top - 30), (X0 + 78, top - 4), (X0 + 60, top + 30),
+                          (X0, top + 40), (X0 - 60, top + 28)]), fill='url(#%sscarf)' % pid, stroke='#3e1f3c', sw=3))
+    items.append(path(cr([(X0 + 20, top + 20), (X0 + 60, top + 24), (X0 + 70, top + 200), (X0 + 78, top + 236, 0),
+                          (X0 + 34, top + 240, 0), (X0 + 30, top + 120)]), fill='url(#%sscarf)' % pid, stroke='#3e1f3c', sw=3))
+    tail = [((64, 70), (118, 330), 24, -0.08, 0.03), ((74, 80), (142, 300), 15, -0.12)]
+    items.append(face_group(ch, hair_items(WHITE_HAIR, pid, None, tail, shine=False)
+                            + [path('M52 84 q18 -12 32 2 q-14 14 -32 4 Z', fill='#6e3f6a', stroke='#3e1f3c', sw=2)]))
+    return defs, items
