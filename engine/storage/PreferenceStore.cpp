@@ -87,8 +87,9 @@ bool Write(Store& store) {
     store.dirty = false;
     if (store.writeBlocked) return false;
     JsonValue json = JsonValue::object();
-    for (const auto& [key, value] : store.values) {
-        std::visit([&json, &key](const auto& v) { json[key] = Json::ToJson(v); }, value);
+    for (const auto& entry : store.values) {
+        const std::string& key = entry.first;
+        std::visit([&json, &key](const auto& v) { json[key] = Json::ToJson(v); }, entry.second);
     }
     return Files::WriteText(store.file, Json::Dump(json));
 }
