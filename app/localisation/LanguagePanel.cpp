@@ -44,7 +44,7 @@ RichText* AddLocalizedLabel(RectTransform* rect, const char* key, float size, Co
     }
     auto* style = object->AddComponent<LocalizeTextProperty>();
     style->textPropertyModel = LocalizationAssets::LoadTextPropertyModel(
-        title ? LocalizationAssets::TEXT_PROPERTY_TITLE : LocalizationAssets::TEXT_PROPERTY_DEFAULT);
+        title ? LocalizationAssets::TEXT_PROPERTY_HEADING : LocalizationAssets::TEXT_PROPERTY_DEFAULT);
     label->UpdateText();
     return text;
 }
