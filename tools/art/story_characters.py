@@ -267,22 +267,35 @@ def torso(top, w=1.0, waist=1.0, length=336):
                        (X0 + (500 - X0) * w * waist, top + length, 0), (X0, top + length + 6, 0)]))
 
 
-def arms(top, w, fill, line, st, widths=(30, 25, 19), spread=1.0, hands=True, sleeve_to=None):
+def arms(top, w, fill, line, st, widths=(30, 25, 19), spread=1.0, hands=True, poses=('down', 'down'), front=None,
+         pocket_y=330):
+    """Both arms, the viewer's right one first. Poses: 'down' (hanging, hand at the thigh),
+    'pocket' (elbow out, hand hidden in a pocket under the jacket), 'front' (forearm across the
+    waist, hands meeting in front; those pieces go to the front list, to be drawn last)."""
     items = []
-    for side in (1, -1):
-        pts = [(X0 + side * 110 * w, top + 54), (X0 + side * (128 * w + 6 * spread), top + 200),
-               (X0 + side * (132 * w + 10 * spread), top + 330)]
-        if hands:
-            items += hand(pts[2][0], pts[2][1] - 6, st['skin'], st['skin_line'], side, 1.05)
-        items.append(path(limb(pts, widths), fill=fill, stroke=line, sw=3))
+    for side, pose in zip((1, -1), poses):
+        sh = (X0 + side * 110 * w, top + 54)
+        if pose == 'pocket':
+            pts = [sh, (X0 + side * (150 * w + 6 * spread), top + 210), (X0 + side * 100 * w, top + pocket_y)]
+            items.append(path(limb(pts, [widths[0], widths[1] + 1, widths[2] + 2]), fill=fill, stroke=line, sw=3))
+        elif pose == 'front':
+            el = (X0 + side * (124 * w + 4 * spread), top + 200)
+            items.append(path(limb([sh, ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2), el], [widths[0], widths[0] - 2, widths[1]]),
+                              fill=fill, stroke=line, sw=3))
+            wr = (X0 + side * 20, top + 296 + (6 if side > 0 else 0))
+            fore = [el, ((el[0] + wr[0]) / 2 + side * 10, (el[1] + wr[1]) / 2 + 26), wr]
+            target = front if front is not None else items
+            if hands:
+                target += hand(wr[0] - side * 14, wr[1] - 4, st['skin'], st['skin_line'], -side, 1.0)
+            target.append(path(limb(fore, [widths[1], widths[1] - 1, widths[2]]), fill=fill, stroke=line, sw=3))
+            continue
+        else:
+            pts = [sh, (X0 + side * (128 * w + 6 * spread), top + 200), (X0 + side * (132 * w + 10 * spread), top + 330)]
+            if hands:
+                items += hand(pts[2][0], pts[2][1] - 6, st['skin'], st['skin_line'], side, 1.05)
+            items.append(path(limb(pts, widths), fill=fill, stroke=line, sw=3))
         items.append(path('M%s %s q%s 8 %s 20' % (fmt(pts[1][0] - side * widths[1] * 0.5), fmt(pts[1][1] - 14),
                                                    fmt(side * 9), fmt(side * 12)), stroke=line, sw=1.8, opacity=0.5))
-        if sleeve_to:
-            fill2, line2, upto = sleeve_to
-            a, b = pts[0], pts[1]
-            c = (a[0] + (b[0] - a[0]) * upto, a[1] + (b[1] - a[1]) * upto)
-            items.append(path(limb([a, ((a[0] + c[0]) / 2, (a[1] + c[1]) / 2), c], [widths[0] + 4, widths[0] + 3, widths[1] + 5]),
-                              fill=fill2, stroke=line2, sw=3))
     return items
 
 
@@ -374,7 +387,7 @@ def ye_body(kind):
         outer = 'url(#%sjacket)' % pid if kind == 'main' else 'url(#%splaid)' % pid
         oline = '#3a4222' if kind == 'main' else '#5e1a18'
         inner = 'url(#%stee)' % pid if kind == 'main' else 'url(#%sblack)' % pid
-        items += arms(top, w, outer, oline, st, widths=(34, 29, 23))
+        items += arms(top, w, outer, oline, st, widths=(34, 29, 23), poses=('pocket', 'pocket'))
         items.append(neck(ch))
         items.append(path(torso(top, w, waist=0.92), fill=inner, stroke='#6a665c' if kind == 'main' else '#111', sw=3))
         items.append(path('M%s %s Q%s %s %s %s' % (fmt(X0 - 30), fmt(top + 4), fmt(X0), fmt(top + 34), fmt(X0 + 30), fmt(top + 4)),
@@ -452,7 +465,7 @@ def kit_body(ch, pid):
     defs = [cloth_defs(pid, 'denim', '#7aa3d4', '#5479aa', '#92b8e2'), cloth_defs(pid, 'hood', '#d8444a', '#a82c34', '#ea5e60'),
             cloth_defs(pid, 'pants', '#3b3a44', '#26252c', '#4a4956')]
     items = legs(top + 330, 'url(#%spants)' % pid, '#17161c', spread=52, widths=(54, 42, 36))
-    items += arms(top, w, 'url(#%sdenim)' % pid, '#34507a', st, widths=(29, 24, 19))
+    items += arms(top, w, 'url(#%sdenim)' % pid, '#34507a', st, widths=(29, 24, 19), poses=('down', 'pocket'), pocket_y=290)
     items.append(path(cr([(X0 - 74, top + 10), (X0 - 40, top - 24), (X0 + 40, top - 24), (X0 + 76, top + 10), (X0, top + 44)]),
                       fill='#b8343a', stroke='#6e1a20', sw=3))
     items.append(neck(ch))
@@ -515,7 +528,7 @@ def lam_body(ch, pid):
     top, w = 310, 1.1
     defs = [cloth_defs(pid, 'suit', '#3a4566', '#262e48', '#4c5880'), cloth_defs(pid, 'shirt', '#fbfcff', '#dde2ec')]
     items = legs(top + 336, 'url(#%ssuit)' % pid, '#151a2a', spread=56, widths=(58, 44, 38))
-    items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19))
+    items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19), poses=('pocket', 'down'))
     for side in (1, -1):
         items.append(path('M%s %s l%s 4' % (fmt(X0 + side * 126), fmt(top + 312)), fmt(side * 40)) if False else '')
     items.append(neck(ch))
@@ -653,7 +666,8 @@ def marge_body(ch, pid):
                   fill='url(#%sskirt)' % pid, stroke='#2e241c', sw=3)]
     for x in (-80, -20, 40, 100):
         items.append(path('M%s %s L%s 1012' % (fmt(X0 + x), fmt(top + 330), fmt(X0 + x * 1.25)), stroke='#2e241c', sw=1.8, opacity=0.4))
-    items += arms(top, w, 'url(#%scard)' % pid, '#4a1620', st, widths=(33, 29, 23), spread=1.4)
+    front = []
+    items += arms(top, w, 'url(#%scard)' % pid, '#4a1620', st, widths=(33, 29, 23), spread=1.4, poses=('front', 'front'), front=front)
     items.append(neck(ch))
     items.append(path(torso(top, w, waist=1.08, length=320), fill='url(#%sflower)' % pid, stroke='#9a8a78', sw=3))
     items.append(path(cr([(X0 - 30, top - 2), (X0 - 56, top + 12), (X0 - 44, top + 34, 0), (X0, top + 20, 0), (X0 + 44, top + 34, 0),
@@ -662,9 +676,9 @@ def marge_body(ch, pid):
     for side in (1, -1):
         for y in range(top + 40, top + 330, 24):
             items.append(path('M%s %s l%s 0' % (fmt(X0 + side * 56), fmt(y)), fmt(side * 8)) if False else '')
-    items.append(rect(X0 + 60, top + 230, 56, 50, '#8a2c3a', rx=6, stroke='#4a1620', stroke_width=2.4))
-    items.append(path('M%s %s q6 -26 14 -30' % (fmt(X0 + 80), fmt(top + 232)), stroke='#ffd45c', sw=3))
-    return defs, items
+    items.append(rect(X0 + 60, top + 200, 56, 50, '#8a2c3a', rx=6, stroke='#4a1620', stroke_width=2.4))
+    items.append(path('M%s %s q6 -26 14 -30' % (fmt(X0 + 80), fmt(top + 202)), stroke='#ffd45c', sw=3))
+    return defs, items + front
 
 
 def marge_extra(ch, pid):
