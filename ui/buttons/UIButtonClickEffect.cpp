@@ -15,13 +15,15 @@ engine::Event<UIButtonClickEffect&, const UIButtonClickEffect::EventArgs&>& UIBu
 void UIButtonClickEffect::Awake() {
     button = gameObject()->GetComponent<AdvancedButton>();
     rectTransform = gameObject()->GetComponent<engine::RectTransform>();
-    if (button == nullptr) {
-        engine::Log::Warning(engine::Format("UIButtonClickEffect on {0} found no AdvancedButton.", gameObject()->Name()));
-    }
 }
 
 void UIButtonClickEffect::OnEnable() {
-    if (button == nullptr) return;
+    // The button may have been added after the effect.
+    if (button == nullptr) button = gameObject()->GetComponent<AdvancedButton>();
+    if (button == nullptr) {
+        engine::Log::Warning(engine::Format("UIButtonClickEffect on {0} found no AdvancedButton.", gameObject()->Name()));
+        return;
+    }
     down_ = button->OnDown().Subscribe([this] {
         if (scalePercentage > 0.0f) ScaleTo(1.0f + scalePercentage / 100.0f);
     });

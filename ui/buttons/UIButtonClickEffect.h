@@ -17,8 +17,8 @@ class AdvancedButton;
 // OnClick (the UIButtonController plays the category's click sound). The animation
 // runs on unscaled time, so buttons still respond while the game is paused.
 //
-// Lives on the object of an AdvancedButton (found when created; without one it only
-// logs). The tween is bound to the button's transform and ends with it.
+// Lives on the object of an AdvancedButton (found when created, or when first enabled
+// if the button was added later; without one it only logs). The tween is bound to the button's transform and ends with it.
 class UIButtonClickEffect : public engine::Component {
 public:
     struct EventArgs {};
