@@ -3,21 +3,23 @@
 #include "app/GameRoot.h"
 #include "app/audio/AudioManager.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTweens.h"
 #include "engine/render/Text.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/UITweens.h"
 
 using namespace engine;
 
@@ -77,34 +79,31 @@ void TitleScreen::Build(Scene& scene) {
     auto* screen = canvasObject->AddComponent<TitleScreen>();
     screen->heart_ = heartRenderer;
     screen->titleStartY_ = 250.0f;
-    screen->title_ = AddText(scene, canvas, "Title", "Heartline", 150.0f, {TITLE_X, screen->titleStartY_}, {1000, 220});
+    screen->title_ = AddText(scene, canvas, "Title", "Heartline", 150.0f, {TITLE_X, screen->titleStartY_ - TITLE_RISE}, {1000, 220});
     screen->title_->SetColor(Color::FromBytes(255, 236, 244, 0));
     screen->prompt_ = AddText(scene, canvas, "Prompt", "Tap to begin", 52.0f, {0.0f, -400.0f}, {900, 100});
     screen->prompt_->SetColor(Color::FromBytes(255, 255, 255, 0));
 }
 
-void TitleScreen::Start() { AudioManager::PlayMusic("MainMenu", 1.0f); }
+void TitleScreen::Start() {
+    AudioManager::PlayMusic("MainMenu", 1.0f);
 
-void TitleScreen::Update() {
-    float t = Time::TimeSinceStart();
+    // The name rises and fades in; the prompt then breathes for as long as the screen shows.
+    Tweens::Fade(*title_, 1.0f, TITLE_FADE_SECONDS)->SetEase(Ease::OutQuad);
+    auto* titleRect = static_cast<RectTransform*>(title_->transform());
+    Tweens::AnchorPos(*titleRect, {TITLE_X, titleStartY_}, TITLE_FADE_SECONDS)->SetEase(Ease::OutBack);
+    Tweens::Fade(*prompt_, 1.0f, 0.9f)
+        ->SetDelay(TITLE_FADE_SECONDS)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine);
 
     // Two quick beats and a rest, like a heart.
-    float phase = std::fmod(t, 1.2f);
-    float beat = std::exp(-std::pow((phase - 0.15f) / 0.07f, 2.0f)) +
-                 0.6f * std::exp(-std::pow((phase - 0.42f) / 0.07f, 2.0f));
-    float scale = 1.0f + 0.12f * beat;
-    heart_->transform()->SetLocalScale({scale, scale, 1.0f});
-
-    float reveal = Mathf::Clamp01(t / TITLE_FADE_SECONDS);
-    float eased = 1.0f - (1.0f - reveal) * (1.0f - reveal);
-    Color titleColor = title_->GetColor();
-    titleColor.a = eased;
-    title_->SetColor(titleColor);
-    auto* titleRect = static_cast<RectTransform*>(title_->transform());
-    titleRect->SetAnchoredPosition({TITLE_X, titleStartY_ - TITLE_RISE * (1.0f - eased)});
-
-    float blink = t < TITLE_FADE_SECONDS ? 0.0f : 0.55f + 0.45f * std::cos((t - TITLE_FADE_SECONDS) * 3.0f);
-    Color promptColor = prompt_->GetColor();
-    promptColor.a = blink;
-    prompt_->SetColor(promptColor);
+    Transform& heart = *heart_->transform();
+    auto beat = Tweens::NewSequence();
+    beat->Append(Tweens::Scale(heart, Vector3{1.12f, 1.12f, 1.0f}, 0.12f)->SetEase(Ease::OutQuad).shared_from_this());
+    beat->Append(Tweens::Scale(heart, Vector3{1.0f, 1.0f, 1.0f}, 0.14f)->SetEase(Ease::InQuad).shared_from_this());
+    beat->Append(Tweens::Scale(heart, Vector3{1.07f, 1.07f, 1.0f}, 0.1f)->SetEase(Ease::OutQuad).shared_from_this());
+    beat->Append(Tweens::Scale(heart, Vector3{1.0f, 1.0f, 1.0f}, 0.14f)->SetEase(Ease::InQuad).shared_from_this());
+    beat->AppendInterval(0.7f);
+    beat->SetLoops(-1, LoopType::Restart);
 }

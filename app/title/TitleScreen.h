@@ -9,8 +9,7 @@ class Text;
 } // namespace engine
 
 // The first screen of the game: the motel at dusk, a beating heart over its sign,
-// the game's name easing in and a blinking prompt. It animates itself from the frame
-// time, so it needs nothing but the renderer.
+// the game's name easing in and a breathing prompt, all driven by tweens.
 class TitleScreen : public engine::Component {
 public:
     static constexpr const char* SCENE_NAME = "TitleScene";
@@ -19,7 +18,6 @@ public:
     static void Build(engine::Scene& scene);
 
     void Start() override;
-    void Update() override;
 
 private:
     engine::SpriteRenderer* heart_ = nullptr;
