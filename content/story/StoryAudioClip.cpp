@@ -42,17 +42,15 @@ const std::string& StoryAudioClip::Address() const {
 engine::AudioClipPtr StoryAudioClip::Get() const {
     if (!state_) return nullptr;
     if (state_->clip) return state_->clip;
-    if (state_->handle.Get() != nullptr) return state_->clip = state_->handle.Shared();
     if (state_->tried) return nullptr;
     state_->tried = true;
     EnsureClipLoader();
-    // An asynchronous load still pending is replaced by the immediate one.
     state_->handle = engine::Assets::LoadNow<engine::AudioClip>(state_->address);
     state_->clip = state_->handle.Shared();
     return state_->clip;
 }
 
-bool StoryAudioClip::IsLoaded() const { return state_ && (state_->clip || state_->handle.Get() != nullptr); }
+bool StoryAudioClip::IsLoaded() const { return state_ && state_->clip; }
 
 void StoryAudioClip::LoadAsync(std::function<void(engine::AudioClip*)> onLoaded) const {
     if (!state_ || state_->address.empty()) {
@@ -61,7 +59,7 @@ void StoryAudioClip::LoadAsync(std::function<void(engine::AudioClip*)> onLoaded)
         return;
     }
     std::weak_ptr<State> weak = state_;
-    state_->handle = engine::AudioSystem::LoadClipAsync(
+    state_->asyncHandle = engine::AudioSystem::LoadClipAsync(
         state_->address, [weak, onLoaded = std::move(onLoaded)](engine::AudioClip* clip) {
             if (auto state = weak.lock(); state && clip) state->clip = engine::AudioClip::Share(clip);
             if (onLoaded) onLoaded(clip);

@@ -42,7 +42,10 @@ private:
         std::string name;
         std::string address;
         engine::AudioClipPtr clip;
+        // The load of Get() and the one of LoadAsync, kept apart so that asking for the
+        // clip now does not cancel the callback of a load under way.
         engine::AssetHandle<engine::AudioClip> handle {};
+        engine::AssetHandle<engine::AudioClip> asyncHandle {};
         bool tried = false;
     };
     std::shared_ptr<State> state_;

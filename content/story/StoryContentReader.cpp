@@ -186,26 +186,20 @@ bool StoryContentReader::Read(const JsonValue& json, StorySprite& value) {
         return true;
     }
     std::string path;
-    engine::Vector2 pivot {0.5f, 0.5f};
-    float pixelsPerUnit = 100.0f;
+    engine::Vector2 pivot = defaultPivot_;
+    float pixelsPerUnit = defaultPixelsPerUnit_;
     if (json.is_string()) {
         path = json.get<std::string>();
     } else if (json.is_object()) {
-        std::vector<float> pivotValues {pivot.x, pivot.y};
         scopes_.push_back({&json, {}});
         (*this)("path", path, StoryFieldRule::Required);
-        (*this)("pivot", pivotValues);
+        ReadPivot("pivot", pivot);
         (*this)("pixelsPerUnit", pixelsPerUnit);
         ReportUnknownKeys(scopes_.back());
         scopes_.pop_back();
-        if (pivotValues.size() == 2) {
-            pivot = {pivotValues[0], pivotValues[1]};
-        } else {
-            Problem("the pivot should be two numbers [x, y]; the centre is used");
-        }
         if (pixelsPerUnit <= 0) {
-            Problem("pixelsPerUnit should be above 0; 100 is used");
-            pixelsPerUnit = 100.0f;
+            Problem("pixelsPerUnit should be above 0; the default is used");
+            pixelsPerUnit = defaultPixelsPerUnit_;
         }
     } else {
         return Expected("a picture's content path", json);
@@ -232,6 +226,49 @@ bool StoryContentReader::Read(const JsonValue& json, StorySprite& value) {
         return false;
     }
     value = StorySprite(std::move(path), std::move(full), pivot, pixelsPerUnit);
+    return true;
+}
+
+void StoryContentReader::ReadSpriteDefaults(const JsonValue& file) {
+    auto found = file.find(SPRITE_DEFAULTS);
+    if (found == file.end()) return;
+    if (!found->is_object()) {
+        steps_.emplace_back(path_.size(), false);
+        path_ = SPRITE_DEFAULTS;
+        Expected("an object", *found);
+        Leave();
+        return;
+    }
+    scopes_.push_back({&*found, {}});
+    steps_.emplace_back(path_.size(), false);
+    path_ = SPRITE_DEFAULTS;
+    ReadPivot("pivot", defaultPivot_);
+    float pixelsPerUnit = defaultPixelsPerUnit_;
+    (*this)("pixelsPerUnit", pixelsPerUnit);
+    if (pixelsPerUnit > 0) {
+        defaultPixelsPerUnit_ = pixelsPerUnit;
+    } else {
+        Problem("pixelsPerUnit should be above 0; 100 is used");
+    }
+    ReportUnknownKeys(scopes_.back());
+    Leave();
+    scopes_.pop_back();
+}
+
+bool StoryContentReader::ReadPivot(std::string_view key, engine::Vector2& pivot) {
+    auto found = scopes_.back().object->find(key);
+    if (found == scopes_.back().object->end()) return false;
+    std::vector<float> values;
+    (*this)(key, values);
+    // A value that is no list has been reported already.
+    if (!found->is_array()) return false;
+    if (values.size() != 2 || found->size() != 2) {
+        Enter(key, StoryFieldRule::Optional);
+        Problem("should be two numbers [x, y]; it keeps its default");
+        Leave();
+        return false;
+    }
+    pivot = {values[0], values[1]};
     return true;
 }
 

@@ -51,10 +51,15 @@ public:
     // without `assets`, entries named by address are reported and left out.
     StoryContentReader(std::string source, std::filesystem::path contentRoot, engine::AssetSystem* assets = nullptr);
 
-    // Reads the object `json` into `target`. False (logged) when `json` is no object.
+    // Reads the object `json` (a whole content file) into `target`. Its optional key
+    // "spriteDefaults" ({"pivot": [x, y], "pixelsPerUnit": n}) sets the pivot and scale
+    // of every picture in it that does not give its own. False (logged) when `json` is
+    // no object.
     template <StoryContentFields T>
     bool ReadObject(const engine::JsonValue& json, T& target) {
-        return ReadRecord(json, target);
+        if (!json.is_object()) return Expected("an object", json);
+        ReadSpriteDefaults(json);
+        return ReadRecord(json, target, SPRITE_DEFAULTS);
     }
 
     // Called by VisitContent for every field of the object being read.
@@ -84,6 +89,8 @@ public:
     static void EndLoading(std::string_view address);
 
 private:
+    static constexpr const char* SPRITE_DEFAULTS = "spriteDefaults";
+
     struct Scope {
         const engine::JsonValue* object;
         std::vector<std::string> known;
@@ -95,6 +102,9 @@ private:
     void LeaveIndex();
     bool Expected(std::string_view what, const engine::JsonValue& found);
     void ReportUnknownKeys(const Scope& scope);
+    void ReadSpriteDefaults(const engine::JsonValue& file);
+    // Reads [x, y]; false (logged, `pivot` unchanged) for anything else.
+    bool ReadPivot(std::string_view key, engine::Vector2& pivot);
 
     bool Read(const engine::JsonValue& json, int& value);
     bool Read(const engine::JsonValue& json, float& value);
@@ -132,9 +142,10 @@ private:
     }
 
     template <StoryContentFields T>
-    bool ReadRecord(const engine::JsonValue& json, T& value) {
+    bool ReadRecord(const engine::JsonValue& json, T& value, const char* alsoKnown = nullptr) {
         if (!json.is_object()) return Expected("an object", json);
         scopes_.push_back({&json, {}});
+        if (alsoKnown != nullptr) scopes_.back().known.emplace_back(alsoKnown);
         value.VisitContent(*this);
         ReportUnknownKeys(scopes_.back());
         scopes_.pop_back();
@@ -198,5 +209,7 @@ private:
     std::vector<std::pair<std::size_t, bool>> steps_;
     std::string path_;
     int problems_ = 0;
+    engine::Vector2 defaultPivot_ {0.5f, 0.5f};
+    float defaultPixelsPerUnit_ = 100.0f;
     std::vector<engine::AssetHandleBase> dependencies_;
 };

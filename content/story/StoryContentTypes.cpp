@@ -74,14 +74,25 @@ std::shared_ptr<T> ReadModel(std::string_view text, const std::string& source, c
     return model;
 }
 
+// Marks an address as loading while its loader runs, also when reading throws.
+class LoadingScope {
+public:
+    explicit LoadingScope(const std::string& address) : address_(address) { StoryContentReader::BeginLoading(address); }
+    ~LoadingScope() { StoryContentReader::EndLoading(address_); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    std::string address_;
+};
+
 template <class T>
 void RegisterModel(engine::AssetSystem& assets, const std::string& typeName) {
     assets.RegisterTextLoader<T>(typeName, [&assets](const std::string& bytes, const engine::AssetCatalog::Entry& entry,
                                                      std::string& problem) -> std::shared_ptr<T> {
         const std::filesystem::path root = PictureRoot(assets);
-        StoryContentReader::BeginLoading(entry.address);
+        LoadingScope loading(entry.address);
         auto model = ReadModel<T>(bytes, SourceName(entry.path, root), root, &assets, problem);
-        StoryContentReader::EndLoading(entry.address);
         if (model) SetAddress(*model, entry.address);
         return model;
     });

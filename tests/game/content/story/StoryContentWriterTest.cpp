@@ -76,16 +76,19 @@ TEST_F(StoryContentWriterTest, JsonFormOfLooksNamesEverySpriteByName) {
     auto june = Assets::LoadNow<StoryCharacterModel>(JUNE);
     ASSERT_TRUE(june);
     JsonCharacterModelList list;
-    list.jsonCharacterModels.push_back(JsonCharacterModel::FromModel(*june));
+    list.jsonCharacterModels.push_back(JsonCharacterModel::FromModel(*june, "pictures"));
     JsonValue json = engine::Json::ToJson(list);
     const JsonValue& character = json["jsonCharacterModels"][0];
     EXPECT_EQ(Keys(character), (std::vector<std::string> {"id", "outlookModels", "expressionModels"}));
     EXPECT_EQ(character["id"], 3);
     EXPECT_EQ(character["outlookModels"][1],
-              JsonValue::parse(R"({"outlookName":"casual","head":"outlook_casual_head","body":"outlook_casual_body"})"));
+              JsonValue::parse(R"({"outlookName":"casual","head":"june/outlook_casual_head","body":"june/outlook_casual_body"})"));
     EXPECT_EQ(character["expressionModels"][1],
-              JsonValue::parse(R"({"expressionName":"Happy_01","eyes":"expression_Happy_01_eyes",
-                                   "mouth":"expression_Happy_01_mouth","blush":"expression_Happy_01_blush","sweat":""})"));
+              JsonValue::parse(R"({"expressionName":"Happy_01","eyes":"june/expression_Happy_01_eyes",
+                                   "mouth":"june/expression_Happy_01_mouth","blush":"june/expression_Happy_01_blush",
+                                   "sweat":""})"));
+    EXPECT_EQ(JsonCharacterModel::SpriteName(june->BlinkSprite()), "pictures/june/blink_eyes")
+        << "a picture outside the character art folder keeps its whole path";
 
     JsonCharacterModelList read;
     ASSERT_TRUE(engine::Json::Read(engine::Json::Dump(json), read));
