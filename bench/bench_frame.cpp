@@ -44,10 +44,13 @@ void BuildBusyStage(Scene& scene, int count) {
     }
 }
 
+// range(0): sprites; range(1): 1 to draw each frame offscreen, 0 for the update alone.
 void BM_BusyFrame(benchmark::State& state) {
     Log::SetStderrEnabled(false);
     int count = static_cast<int>(state.range(0));
+    bool render = state.range(1) != 0;
     Engine engine(BenchOptions());
+    engine.SetRenderingEnabled(render);
     engine.Scenes().RegisterScene("Stage", [count](Scene& scene) { BuildBusyStage(scene, count); });
     if (!engine.Start()) {
         state.SkipWithError("the engine did not start");
@@ -55,9 +58,9 @@ void BM_BusyFrame(benchmark::State& state) {
     }
     engine.Step();
     for (auto _ : state) engine.Step();
-    state.SetLabel(std::to_string(count) + " sprites, each tweened");
+    state.SetLabel(std::to_string(count) + " sprites, each tweened" + (render ? ", drawn" : ", update only"));
 }
-BENCHMARK(BM_BusyFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     Log::SetStderrEnabled(false);
