@@ -236,7 +236,7 @@ Canvas **1920 x 1080**, pivot **(0.5, 0.5)**; the characters stand in front of t
 | Location id | File | Picture |
 |---|---|---|
 | 1 | `locations/1_lobby_evening` | The motel lobby and front desk, early evening: sunset window, key board, desk with bell, guest book, phone and lamp. |
-| 2 | `locations/2_parking_lot_night` | The motel's parking lot at night: the row of rooms 1-7, a parked pickup, a lamp post and the MOTEL / VACANCY neon sign. |
+| 2 | `locations/2_parking_lot_night` | The motel's parking lot at night: the row of rooms 1-7, a parked car, a lamp post and the MOTEL / VACANCY neon sign. |
 
 ## CG (`StoryCGModel.fullCG`)
 
@@ -244,8 +244,9 @@ Canvas **1920 x 1080**, pivot **(0.5, 0.5)**; the characters stand in front of t
 |---|---|---|---|
 | `CG_CP01_01` | `cg/CG_CP01_01_key` | 1920 x 1080, (0.5, 0.5) | June, astonished, as Marge's hand offers her the brass key of room 7 against the sunset. Category `COMMON`; reads well with `focusPoint` `CENTER` and any pan. |
 
-The CG is one flat picture (`background` and `layer1` to `layer4` may all take `fullCG`, which is
-what the story scene shows).
+The CG is one flat picture: `fullCG` goes to the background and layer 1 (what the story scene
+shows). `cg/CG_flash` (1920 x 1080, a soft white frame) suits `layer2`, which the pan fades in and
+out as the flash; layers 3 and 4 can stay empty.
 
 ## Comics (`StoryComicsModel.comicsSprite`)
 

@@ -182,7 +182,7 @@ def parking_lot():
     for i in range(8):
         x = 120 + i * 220
         items.append(path('M%d 720 L%d 1080' % (x, x - 180 + i * 20), stroke='#d8d0b8', sw=6, opacity=0.55))
-    # pickup truck parked in front of room 4
+    # a car parked in front of room 4
     tx, ty = 560, 800
     items += [path('M%d %d L%d %d L%d %d L%d %d L%d %d L%d %d Z' % (tx, ty, tx + 120, ty - 10, tx + 170, ty - 80, tx + 300, ty - 80, tx + 330, ty - 10,
                                                                    tx + 460, ty), fill='#3a6a8a', stroke='#16283a', sw=4),
@@ -351,8 +351,14 @@ def comics_strip():
     return svg_doc(CW, CH, defs, items, 'Comics: the flickering sign (three panels)')
 
 
+def cg_flash():
+    defs = [rad('flash', [(0, '#ffffff', 1), (0.55, '#fff8ec', 0.9), (1, '#ffe8d0', 0.7)], r=0.75)]
+    return svg_doc(W, H, defs, [rect(0, 0, W, H, 'url(#flash)')], 'CG flash: the bright frame layer 2 fades through')
+
+
 def write_all(out):
     files = [
+        write(out, 'cg/CG_flash.svg', cg_flash()),
         write(out, 'locations/1_lobby_evening.svg', lobby()),
         write(out, 'locations/2_parking_lot_night.svg', parking_lot()),
         write(out, 'cg/CG_CP01_01_key.svg', cg_key()),
