@@ -80,23 +80,6 @@ def hand(x, y, skin, line, side=1, scale=1.0):
                  stroke=line, sw=1.6, opacity=0.6)]
 
 
-def arm_pair(sh_x, sh_y, el_dx, el_y, wr_dx, wr_y, widths, fill, line, skin, skin_line, hands=True, cuff=None):
-    items = []
-    for side in (1, -1):
-        pts = [(X0 + side * sh_x, sh_y), (X0 + side * (sh_x + el_dx), el_y), (X0 + side * (sh_x + wr_dx), wr_y)]
-        if hands:
-            items += hand(pts[2][0], pts[2][1] - 4, skin, skin_line, side)
-        items.append(path(limb(pts, widths), fill=fill, stroke=line, sw=3))
-        # a fold at the elbow
-        items.append(path('M%s %s q%s 8 %s 18' % (fmt(pts[1][0] - side * widths[1] * 0.6), fmt(pts[1][1] - 10),
-                                                   fmt(side * 8), fmt(side * 12)), stroke=line, sw=1.8, opacity=0.5))
-        if cuff:
-            items.append(path(limb([pts[1], (pts[1][0] * 0.12 + pts[2][0] * 0.88, pts[1][1] * 0.12 + pts[2][1] * 0.88), pts[2]],
-                                   [widths[1] * 0.05, widths[2] + 1, widths[2] + 2]).split(' Z')[0] + ' Z',
-                              fill='none'))
-    return items
-
-
 def neck(ch):
     st = ch['st']
     d = cr([(-25, 30, 0), (-24, 125, 0), (24, 125, 0), (21, 30, 0)])
@@ -337,10 +320,6 @@ def collar_v(top, depth, skin, line):
                 fill=skin, stroke=line, sw=2.2)
 
 
-def male_neck(ch):
-    return neck(ch)
-
-
 # ---------------------------------------------------------------------------------------------
 # 5: Ye, a broad-shouldered mechanic who fixes what rolls in off the highway
 
@@ -532,8 +511,6 @@ def lam_body(ch, pid):
     defs = [cloth_defs(pid, 'suit', '#3a4566', '#262e48', '#4c5880'), cloth_defs(pid, 'shirt', '#fbfcff', '#dde2ec')]
     items = legs(top + 336, 'url(#%ssuit)' % pid, '#151a2a', spread=56, widths=(58, 44, 38))
     items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19), poses=('pocket', 'down'))
-    for side in (1, -1):
-        items.append(path('M%s %s l%s 4' % (fmt(X0 + side * 126), fmt(top + 312)), fmt(side * 40)) if False else '')
     items.append(neck(ch))
     items.append(path(torso(top, w, waist=0.9), fill='url(#%sshirt)' % pid, stroke='#7c8296', sw=3))
     items.append(path(cr([(X0 - 26, top - 4, 0), (X0 - 36, top + 22, 0), (X0, top + 34, 0), (X0 + 36, top + 22, 0), (X0 + 26, top - 4, 0)]),
@@ -676,9 +653,6 @@ def marge_body(ch, pid):
     items.append(path(cr([(X0 - 30, top - 2), (X0 - 56, top + 12), (X0 - 44, top + 34, 0), (X0, top + 20, 0), (X0 + 44, top + 34, 0),
                           (X0 + 56, top + 12), (X0 + 30, top - 2)]), fill='#fbf3e4', stroke='#9a8a78', sw=2.4))
     items += open_front(top, w, 'url(#%scard)' % pid, '#4a1620', inner_x=44, hem=top + 330)
-    for side in (1, -1):
-        for y in range(top + 40, top + 330, 24):
-            items.append(path('M%s %s l%s 0' % (fmt(X0 + side * 56), fmt(y)), fmt(side * 8)) if False else '')
     items.append(rect(X0 + 60, top + 200, 56, 50, '#8a2c3a', rx=6, stroke='#4a1620', stroke_width=2.4))
     items.append(path('M%s %s q6 -26 14 -30' % (fmt(X0 + 80), fmt(top + 202)), stroke='#ffd45c', sw=3))
     return defs, items + front

@@ -1,5 +1,6 @@
 """Backgrounds, the CG, the comics strip and the item picture of the first chapter."""
 
+import math
 import random
 
 from svg import path, ellipse, circle, rect, group, lin, rad, fmt, svg_doc, write, cr, limb, strand
@@ -256,10 +257,10 @@ def cg_key():
     items = [rect(0, 0, W, H, 'url(#cgsky)'), circle(1300, 360, 520, 'url(#cgsun)')]
     for a in range(0, 360, 20):
         items.append(path('M1300 360 L%s %s L%s %s Z' % (
-            fmt(1300 + 1400 * __import__('math').cos(__import__('math').radians(a))),
-            fmt(360 + 1400 * __import__('math').sin(__import__('math').radians(a))),
-            fmt(1300 + 1400 * __import__('math').cos(__import__('math').radians(a + 7))),
-            fmt(360 + 1400 * __import__('math').sin(__import__('math').radians(a + 7)))), fill='#fff0c8', opacity=0.09))
+            fmt(1300 + 1400 * math.cos(math.radians(a))),
+            fmt(360 + 1400 * math.sin(math.radians(a))),
+            fmt(1300 + 1400 * math.cos(math.radians(a + 7))),
+            fmt(360 + 1400 * math.sin(math.radians(a + 7)))), fill='#fff0c8', opacity=0.09))
     items += [path('M0 820 L300 760 L640 800 L1000 740 L1400 790 L1920 750 L1920 1080 L0 1080 Z', fill='#6a3050', opacity=0.7),
               path('M0 900 L1920 860 L1920 1080 L0 1080 Z', fill='#3e1e36', opacity=0.8)]
     # June, large, turned towards the key
@@ -315,7 +316,6 @@ def comics_strip():
     defs += d
     p2 = [rect(x, top, pw, ph, 'url(#clobby)')]
     for k in range(18):
-        import math
         a = math.radians(k * 20)
         p2.append(path('M%s %s L%s %s' % (fmt(x + 280 + 140 * math.cos(a)), fmt(top + 260 + 140 * math.sin(a)),
                                           fmt(x + 280 + 420 * math.cos(a)), fmt(top + 260 + 420 * math.sin(a))),

@@ -108,8 +108,7 @@ def limb(points, widths):
     d = 'M%s %s' % (fmt(left[0][0]), fmt(left[0][1]))
     d += _smooth(left)
     end = right[-1]
-    d += ' Q%s %s %s %s' % (fmt(points[-1][0] + (points[-1][0] - points[-2][0]) * 0.08 * 0),
-                           fmt(points[-1][1] + widths[-1] * 0.6), fmt(end[0]), fmt(end[1]))
+    d += ' Q%s %s %s %s' % (fmt(points[-1][0]), fmt(points[-1][1] + widths[-1] * 0.6), fmt(end[0]), fmt(end[1]))
     d += _smooth(list(reversed(right)))
     return d + ' Z'
 
