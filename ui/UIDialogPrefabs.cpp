@@ -59,7 +59,7 @@ DialogFrame BuildFrame(Transform* parent, const char* name, const std::string& t
     UIStyle::AddRoundedImage(UIStyle::AddRect(frame.panel, "Divider", {0.0f, top - 142.0f}, {180.0f, 8.0f}),
                              UIStyle::ACCENT_SOFT, 4);
 
-    RectTransform* messageRect = UIStyle::AddRect(frame.panel, "Message", {0.0f, 28.0f}, {960.0f, 250.0f});
+    RectTransform* messageRect = UIStyle::AddRect(frame.panel, "Message", {0.0f, 16.0f}, {960.0f, 236.0f});
     frame.message = UIStyle::AddLabel(messageRect, "", UIStyle::BODY_SIZE, UIStyle::INK);
     frame.message->SetAutoSize(true, UIStyle::BODY_MIN_SIZE, UIStyle::BODY_SIZE);
     frame.message->SetLineSpacing(1.1f);
