@@ -62,6 +62,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     auto& siblings = old->SiblingList();
     std::replace(siblings.begin(), siblings.end(), old, replacement.get());
     transform_ = replacement.get();
+    // The old transform leaves every per-frame list before it is freed.
+    if (old->live_) {
+        old->live_ = false;
+        if (SceneManager* manager = SceneManager::Instance()) manager->RemoveLive(old);
+    }
+    old->ExpireLife();
     components_.front() = std::move(replacement);
     transform_->MarkDirty();
     transform_->RefreshActivity();

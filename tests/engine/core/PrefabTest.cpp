@@ -62,3 +62,21 @@ TEST_F(Prefabs, InactivePrefabsStayAsleepUntilShown) {
     copy->SetActive(true);
     EXPECT_EQ(woken.size(), 2u);
 }
+
+// A rect-transform-like replacement on a live object: the old transform must leave the
+// frame's lists (this once left a freed transform in the update list).
+namespace {
+class WideTransform : public Transform {};
+} // namespace
+
+TEST_F(Prefabs, ReplacingTheTransformOfALiveObjectKeepsFramesSafe) {
+    GameObject* object = scene->CreateGameObject("Live");
+    object->AddComponent<Part>();
+    GameObject* child = object->CreateChild("Face");
+    auto* replacement = object->AddComponent<WideTransform>();
+    EXPECT_EQ(object->transform(), replacement);
+    EXPECT_EQ(child->transform()->Parent(), replacement);
+    Frame();
+    Frame();
+    EXPECT_TRUE(object->ActiveInHierarchy());
+}
