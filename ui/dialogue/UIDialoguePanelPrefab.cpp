@@ -107,7 +107,7 @@ UIResponseMenuPanel* BuildResponseMenu(Transform* root) {
     // A column centred in the space above the box.
     float boxTop = BoxCentre().y + UIDialoguePanelPrefab::BOX_HEIGHT * 0.5f;
     float columnBottom = boxTop + 70.0f;
-    float columnTop = 500.0f;
+    float columnTop = 430.0f;
     RectTransform* column = UIStyle::AddRect(holder, "Buttons", {0.0f, (columnTop + columnBottom) * 0.5f},
                                              {UIDialoguePanelPrefab::RESPONSE_WIDTH + 40.0f, columnTop - columnBottom});
     auto* layout = column->gameObject()->AddComponent<VerticalLayoutGroup>();
@@ -147,7 +147,7 @@ GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent) {
     ColorBlock colors;
     // Pressed turns the cream face rose; disabled greys it out and fades it.
     colors.pressedColor = {0.93f, 0.62f, 0.76f, 1.0f};
-    colors.disabledColor = {0.62f, 0.60f, 0.64f, 0.55f};
+    colors.disabledColor = {0.58f, 0.56f, 0.62f, 0.82f};
     button->SetColors(colors);
 
     RectTransform* labelRect = UIStyle::AddStretched(rect, "Label");
