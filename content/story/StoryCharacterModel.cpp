@@ -37,6 +37,33 @@ const StoryCharacterExpressionModel* StoryCharacterModel::FindExpressionModel(st
     return found == expressionModels.end() ? nullptr : &*found;
 }
 
+std::vector<StorySprite> StoryCharacterModel::Sprites() const {
+    std::vector<StorySprite> sprites;
+    auto add = [&sprites](const StorySprite& sprite) {
+        if (!sprite.IsEmpty() && std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) {
+            sprites.push_back(sprite);
+        }
+    };
+    auto addOutlook = [&add](const StoryCharacterOutlookModel& outlook) {
+        add(outlook.Head());
+        add(outlook.Body());
+    };
+    auto addExpression = [&add](const StoryCharacterExpressionModel& expression) {
+        add(expression.Eyes());
+        add(expression.Mouth());
+        add(expression.Blush());
+        add(expression.Sweat());
+    };
+    if (const auto* main = FindOutlookModel(MAIN_OUTLOOK)) addOutlook(*main);
+    if (const auto* normal = FindExpressionModel(DEFAULT_EXPRESSION)) addExpression(*normal);
+    for (const auto& [part, sprite] : characterPrefab.Sprites()) add(sprite);
+    add(blinkSprite);
+    for (const StorySprite& sprite : talkSprites) add(sprite);
+    for (const auto& outlook : outlookModels) addOutlook(outlook);
+    for (const auto& expression : expressionModels) addExpression(expression);
+    return sprites;
+}
+
 std::vector<std::string> StoryCharacterModel::ContentProblems() const {
     std::vector<std::string> problems;
     const std::string who = Format("the character {0} ({1})", characterName, id);

@@ -46,6 +46,11 @@ public:
     const StoryCharacterOutlookModel* FindOutlookModel(std::string_view outlookName) const;
     const StoryCharacterExpressionModel* FindExpressionModel(std::string_view expressionName) const;
 
+    // Every picture the character names, each once, in the order the stage needs them:
+    // the "main" outlook and "Normal_01" expression with the template's own layers first,
+    // then blink and talk, then the other looks (for decoding ahead, a few per frame).
+    std::vector<StorySprite> Sprites() const;
+
     // What the stage would trip over: a missing "main" outlook or "Normal_01"
     // expression, names used twice. Empty when the character is sound.
     std::vector<std::string> ContentProblems() const;

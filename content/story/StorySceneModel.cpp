@@ -86,6 +86,23 @@ void StorySceneModel::ClearAllModelsData() {
     audioClips.clear();
 }
 
+std::vector<StorySprite> StorySceneModel::Sprites() const {
+    std::vector<StorySprite> sprites;
+    auto add = [&sprites](const StorySprite& sprite) {
+        if (!sprite.IsEmpty() && std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) {
+            sprites.push_back(sprite);
+        }
+    };
+    for (const auto& character : storyCharacterModels) {
+        for (const StorySprite& sprite : character->Sprites()) add(sprite);
+    }
+    for (const auto& location : storyLocationModels) add(location->BackgroundSprite());
+    for (const auto& cg : storyCGModels) add(cg->fullCG);
+    for (const auto& item : storyItemModels) add(item->itemSprite);
+    for (const auto& comics : storyComicsModels) add(comics->comicsSprite);
+    return sprites;
+}
+
 std::vector<std::string> StorySceneModel::ContentProblems() const {
     std::vector<std::string> problems;
     FindTwice(storyLocationModels, [](const StoryLocationModel& m) { return m.Id(); }, "location", problems);

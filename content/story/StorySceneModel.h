@@ -70,6 +70,12 @@ public:
     // Empties all six lists; the chapter id and the starting conversation stay.
     void ClearAllModelsData();
 
+    // Every picture the model names, each once, in the order the stage is built from
+    // them: characters (see StoryCharacterModel::Sprites), locations, CGs (the full
+    // picture), items, comics. Decoding these a few per frame while the intro runs keeps
+    // the first showing of a look from stalling a frame.
+    std::vector<StorySprite> Sprites() const;
+
     // Ids used twice within one list, characters without their default outlook or
     // expression. Empty when the model is sound.
     std::vector<std::string> ContentProblems() const;

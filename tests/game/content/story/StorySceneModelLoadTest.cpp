@@ -231,3 +231,23 @@ TEST_F(StorySceneModelLoadTest, UIEffectAndEndingModelsReadEveryField) {
     EXPECT_EQ(ending->EndingType(), StoryEndingType::GAME_OVER);
     EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
+
+TEST_F(StorySceneModelLoadTest, PicturesToDecodeAheadComeOnceInTheOrderTheStageNeedsThem) {
+    auto scene = Assets::LoadNow<StorySceneModel>(SCENE_CP03_SE01);
+    ASSERT_TRUE(scene);
+    std::vector<std::string> names;
+    for (const StorySprite& sprite : scene->Sprites()) names.push_back(sprite.ContentPath());
+    const std::vector<std::string> expected {
+        // June: main outlook, Normal_01, her own layers, blink, talk, then the other looks.
+        "pictures/june/outlook_main_head.png", "pictures/june/outlook_main_body.png",
+        "pictures/june/expression_Normal_01_eyes.png", "pictures/june/expression_Normal_01_mouth.png",
+        "pictures/june/nose.png", "pictures/june/extra.png", "pictures/june/blink_eyes.png",
+        "pictures/june/talk_mouth_0.png", "pictures/june/talk_mouth_1.svg",
+        "pictures/june/outlook_casual_head.png", "pictures/june/outlook_casual_body.png",
+        "pictures/june/expression_Happy_01_eyes.png", "pictures/june/expression_Happy_01_mouth.png",
+        "pictures/june/expression_Happy_01_blush.png",
+        // Ye uses June's main pictures: not again.
+        "pictures/locations/rooftop.png", "pictures/locations/classroom.png", "pictures/cg/rooftop.png",
+        "pictures/items/letter.png", "pictures/comics/panel.png"};
+    EXPECT_EQ(names, expected);
+}
