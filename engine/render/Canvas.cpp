@@ -38,6 +38,8 @@ Canvas::Canvas() : creationOrder_(NextCreationOrder()) {}
 Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
 
 void Canvas::FitRoot() {
+    // A canvas inside another is laid out by its parent like any rect.
+    if (!IsRootCanvas()) return;
     if (auto* root = dynamic_cast<RectTransform*>(transform())) {
         if (root->SizeDelta() != scaler_.referenceResolution) root->SetSizeDelta(scaler_.referenceResolution);
     }
