@@ -6,8 +6,9 @@ union SDL_Event;
 // layer knows touches and the back key only, so these are read from SDL's event
 // stream through an event watch (as the text input of input fields is): a key press
 // seen while the platform events are pumped at the start of a frame counts for that
-// frame. A press nobody asked about within a frame is dropped, so a key pressed while
-// no line shows never continues a later one. Held keys repeat nothing.
+// frame (one between frames counts for the next). A press nobody asked about by then is
+// dropped, so a key pressed while no line shows never continues a later one. Held keys
+// repeat nothing.
 class DialogueContinueKeys {
 public:
     // Adds the SDL event watch (again after SDL restarted its event loop; never twice).

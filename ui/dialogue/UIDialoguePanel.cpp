@@ -57,6 +57,12 @@ void UIDialoguePanel::OnContinue() {
         subtitlePanel->FinishTyping();
         return;
     }
+    ContinueConversation();
+}
+
+void UIDialoguePanel::ContinueConversation() {
+    if (!IsShowingLine()) return;
+    subtitlePanel->FinishTyping();
     if (dialogue::DialogueSystem* runtime = System()) runtime->Continue();
     onContinued_.Invoke();
 }

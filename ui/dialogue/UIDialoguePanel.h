@@ -51,9 +51,12 @@ public:
     // Whether Space and Enter continue too.
     bool continueWithKeys = true;
 
-    // The panel's continue: completes a typing line, else the line ends and the
-    // conversation goes on. Nothing while a menu shows or no line shows.
+    // The player's continue (tap, Space, Enter): completes a typing line, else the line
+    // ends and the conversation goes on. Nothing while a menu shows or no line shows.
     void OnContinue();
+    // The line ends now, typed out or not (skipping to the next choice, auto-advance from
+    // code). Nothing while a menu shows or no line shows.
+    void ContinueConversation();
     // A response button was clicked: the runtime takes that choice.
     void OnClick(const dialogue::Response& response);
 

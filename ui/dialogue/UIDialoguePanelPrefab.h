@@ -19,7 +19,7 @@ class UIDialoguePanel;
 class UIDialoguePanelPrefab {
 public:
     static constexpr float BOX_WIDTH = 1800.0f;
-    static constexpr float BOX_HEIGHT = 330.0f;
+    static constexpr float BOX_HEIGHT = 300.0f;
     static constexpr float BOX_BOTTOM_MARGIN = 36.0f;
     static constexpr float TEXT_SIZE = 46.0f;
     static constexpr float NAME_SIZE = 44.0f;

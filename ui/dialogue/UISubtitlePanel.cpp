@@ -1,13 +1,31 @@
 #include "ui/dialogue/UISubtitlePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/tweens/Ease.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/RichText.h"
 #include "ui/dialogue/UITypewriterEffect.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr float MARK_BOB = 8.0f;
+constexpr float MARK_BOB_SECONDS = 0.45f;
+
+} // namespace
+
 void UISubtitlePanel::Awake() {
     if (!panel) panel = gameObject();
+    // The continue mark bobs gently while it shows (on real time, so a paused game still hints).
+    if (auto* mark = continueIndicator ? dynamic_cast<RectTransform*>(continueIndicator->transform()) : nullptr) {
+        Vector2 rest = mark->AnchoredPosition();
+        Tweens::AnchorPos(*mark, {rest.x, rest.y - MARK_BOB}, MARK_BOB_SECONDS)
+            ->SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutSine)
+            .SetUpdate(true);
+    }
 }
 
 void UISubtitlePanel::OnEnable() {

@@ -91,6 +91,14 @@ TEST_F(DialoguePanelTest, TapCompletesATypingLineAndASecondTapContinues) {
     EXPECT_TRUE(typewriter->IsPlaying()) << "the next line types from its start";
 }
 
+TEST_F(DialoguePanelTest, ContinuingTheConversationFromCodeEndsATypingLineAtOnce) {
+    Start();
+    ASSERT_TRUE(typewriter->IsPlaying());
+    panel->ContinueConversation();
+    EXPECT_EQ(CurrentEntryID(), QUESTION);
+    EXPECT_EQ(typewriter->FullText(), "Will you <b>stay</b>?");
+}
+
 TEST_F(DialoguePanelTest, SpaceOrEnterDoesWhatATapDoes) {
     Start();
     PressSpace();
