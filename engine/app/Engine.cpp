@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/AnimatorBindings.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -133,35 +134,9 @@ float Engine::NextFrameTime() {
     return dt;
 }
 
-void Engine::RelayFocusChanges() {
-    for (bool hasFocus : Input::FocusChanges()) scenes_->SendApplicationFocus(hasFocus);
-}
-
-void Engine::Render() {
-    if (!backend_) return;
-    RenderSystem::Render(*backend_);
-    backend_->Present();
-}
-
 void Engine::Step() {
     Time::BeginFrame(NextFrameTime());
-    if (backend_) {
-        Input::BeginFrame(*backend_);
-    } else {
-        Input::BeginFrame();
-    }
-    RelayFocusChanges();
-    Assets::Update();
-    scenes_->RunStarts();
-    scenes_->RunUpdates();
-    RoutineRunner::ResumeAll(RoutineRunner::Phase::Update);
-    TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    scenes_->RunLateUpdates();
-    if (audio_) audio_->Update();
-    Render();
-    RoutineRunner::ResumeAll(RoutineRunner::Phase::EndOfFrame);
-    scenes_->ProcessDestroys();
-    scenes_->ProcessLoads();
+    RunFrame(*scenes_, {backend_.get(), audio_.get()});
     PreferenceStore::Flush();
     ++framesRun_;
 }

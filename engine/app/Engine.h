@@ -52,8 +52,6 @@ public:
 private:
     bool OpenBackend();
     float NextFrameTime();
-    void RelayFocusChanges();
-    void Render();
 
     static Engine* instance_;
 

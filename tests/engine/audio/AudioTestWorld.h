@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/routines/RoutineRunner.h"
 #include "engine/tweens/TweenManager.h"
 
 // A headless world for sound: one empty scene "Test", an audio system on the null
@@ -43,16 +43,7 @@ struct AudioTestWorld : ::testing::Test {
 
     void Frame(float dt = 0.1f) {
         engine::Time::BeginFrame(dt);
-        if (engine::Assets::Exists()) engine::Assets::Update();
-        scenes.RunStarts();
-        scenes.RunUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::Update);
-        engine::TweenManager::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        scenes.RunLateUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::EndOfFrame);
-        scenes.ProcessDestroys();
-        audio->Update();
-        scenes.ProcessLoads();
+        engine::RunFrame(scenes, {nullptr, audio.get()});
     }
     void Frames(int count, float dt = 0.1f) {
         for (int i = 0; i < count; ++i) Frame(dt);
