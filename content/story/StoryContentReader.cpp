@@ -113,7 +113,8 @@ bool StoryContentReader::Read(const JsonValue& json, int& value) {
     // 3.0 is as good as 3; 3.5 is not.
     if (json.is_number_float()) {
         double number = json.get<double>();
-        if (std::isfinite(number) && number == std::floor(number) && std::in_range<int>(static_cast<long long>(number))) {
+        bool whole = std::isfinite(number) && number == std::floor(number);
+        if (whole && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
             value = static_cast<int>(number);
             return true;
         }

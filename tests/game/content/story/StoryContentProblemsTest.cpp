@@ -126,3 +126,31 @@ TEST_F(StoryContentProblemsTest, OddValuesNeverCrashTheReader) {
         }
     }
 }
+
+TEST_F(StoryContentProblemsTest, WholeNumbersMustBeWholeAndFitThirtyTwoBits) {
+    struct Case {
+        const char* coin;
+        int read;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"30", 30, nullptr},
+        {"30.0", 30, nullptr},
+        {"-2147483648", -2147483648, nullptr},
+        {"30.5", 0, "cg.json: coin: should be a whole number, not the number 30.5; it keeps its default"},
+        {"2147483648", 0, "cg.json: coin: should be a 32-bit integer, not the number 2147483648; it keeps its default"},
+        {"1e300", 0, "cg.json: coin: should be a whole number, not the number 1e+300; it keeps its default"},
+        {"\"30\"", 0, "cg.json: coin: should be a whole number, not the text \"30\"; it keeps its default"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coin);
+        log.lines.clear();
+        std::string text = std::string(R"({"id": "CG", "chapterID": "CP01_SE01", "fullCG": null, "coin": )") + c.coin + "}";
+        auto cg = StoryContentTypes::ReadText<StoryCGModel>(text, "cg.json", content);
+        ASSERT_NE(cg, nullptr);
+        EXPECT_EQ(cg->coin, c.read);
+        std::vector<std::string> expected;
+        if (c.warning) expected.push_back(c.warning);
+        EXPECT_EQ(Warnings(), expected);
+    }
+}
