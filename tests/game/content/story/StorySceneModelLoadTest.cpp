@@ -223,6 +223,7 @@ TEST_F(StorySceneModelLoadTest, UIEffectAndEndingModelsReadEveryField) {
     EXPECT_FLOAT_EQ(effect->postProcessProfile.saturation, 0.2f);
     EXPECT_FLOAT_EQ(effect->postProcessProfile.vignette, 0.4f);
     EXPECT_EQ(effect->postProcessProfile.tint, (Color32 {0xF0, 0xE0, 0xC8, 0xFF}));
+    EXPECT_EQ(effect->postProcessProfile.vignetteColor, (Color32 {0x20, 0x10, 0x08, 0xFF}));
 
     auto ending = Assets::LoadNow<EndingConversationModel>(
         "Assets/ScriptableObjects/Story/Endings/EndingConversationModel_CP03_SE01_Bad.asset");
