@@ -74,7 +74,7 @@ UISubtitlePanel* BuildSubtitlePanel(Transform* root) {
     RectTransform* nameRect = UIStyle::AddRect(plate, "Name", {0.0f, 0.0f}, {NAME_PLATE_SIZE.x - 48.0f, NAME_PLATE_SIZE.y});
     RichText* name = UIStyle::AddLabel(nameRect, "", UIDialoguePanelPrefab::NAME_SIZE, UIStyle::ON_ACCENT, true);
     name->SetWrap(false);
-    name->SetAutoSize(true, 30.0f, UIDialoguePanelPrefab::NAME_SIZE);
+    name->SetAutoSize(true, UIDialoguePanelPrefab::MIN_TEXT_SIZE, UIDialoguePanelPrefab::NAME_SIZE);
 
     float textTop = top - 70.0f;
     float textBottom = -top + 44.0f;
@@ -83,6 +83,9 @@ UISubtitlePanel* BuildSubtitlePanel(Transform* root) {
     RichText* line = UIStyle::AddLabel(textRect, "", UIDialoguePanelPrefab::TEXT_SIZE, LINE_COLOR);
     line->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Top);
     line->SetLineSpacing(1.12f);
+    // A long line shrinks a little rather than run out of the box; the typewriter keeps
+    // the whole line laid out, so the size never changes while it types.
+    line->SetAutoSize(true, UIDialoguePanelPrefab::MIN_TEXT_SIZE, UIDialoguePanelPrefab::TEXT_SIZE);
     auto* typewriter = textRect->gameObject()->AddComponent<UITypewriterEffect>();
     typewriter->text = line;
     typewriter->charactersPerSecond = UIDialoguePanelPrefab::CHARACTERS_PER_SECOND;
@@ -152,8 +155,8 @@ GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent) {
 
     RectTransform* labelRect = UIStyle::AddStretched(rect, "Label");
     labelRect->SetSizeDelta({-80.0f, 0.0f});
-    RichText* label = UIStyle::AddLabel(labelRect, "", 44.0f, UIStyle::INK, false);
-    label->SetAutoSize(true, 30.0f, 44.0f);
+    RichText* label = UIStyle::AddLabel(labelRect, "", RESPONSE_TEXT_SIZE, UIStyle::INK, false);
+    label->SetAutoSize(true, MIN_TEXT_SIZE, RESPONSE_TEXT_SIZE);
 
     auto* response = object->AddComponent<UIResponseButton>();
     response->button = button;

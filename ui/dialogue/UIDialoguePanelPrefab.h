@@ -12,10 +12,10 @@ class UIDialoguePanel;
 
 // Builds the dialogue panel by code as it is authored for the story scene, on the
 // 1920x1080 reference canvas: a soft, translucent dark box along the bottom of the screen
-// with the speaker's name on a plate over its top-left edge, the line in 46-unit type, a
-// continue mark, a see-through full-screen continue button behind it, the response
-// buttons in a column above the box, and an empty "Characters" rect for figures shown
-// in the panel. The panel starts hidden and shows when a conversation opens.
+// with the speaker's name on a plate over its top-left edge, the line in 46-unit type
+// (never below 36 for long lines), a continue mark, a see-through full-screen continue
+// button behind it, the response buttons in a column above the box, and an empty
+// "Characters" rect (behind the box) for the figures shown in the panel. The panel starts hidden and shows when a conversation opens.
 class UIDialoguePanelPrefab {
 public:
     static constexpr float BOX_WIDTH = 1800.0f;
@@ -23,8 +23,11 @@ public:
     static constexpr float BOX_BOTTOM_MARGIN = 36.0f;
     static constexpr float TEXT_SIZE = 46.0f;
     static constexpr float NAME_SIZE = 44.0f;
+    static constexpr float RESPONSE_TEXT_SIZE = 44.0f;
+    // No text of the panel shrinks below this, however long.
+    static constexpr float MIN_TEXT_SIZE = 36.0f;
     static constexpr float RESPONSE_WIDTH = 1240.0f;
-    static constexpr float RESPONSE_HEIGHT = 112.0f;
+    static constexpr float RESPONSE_HEIGHT = 116.0f;
     static constexpr float RESPONSE_SPACING = 26.0f;
     static constexpr float CHARACTERS_PER_SECOND = 30.0f;
 
