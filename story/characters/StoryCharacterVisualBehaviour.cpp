@@ -1,0 +1,108 @@
+#include "story/characters/StoryCharacterVisualBehaviour.h"
+
+#include <algorithm>
+
+#include "content/story/StoryTemplateObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderTweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tweens/Tweens.h"
+
+namespace {
+
+void SetSprite(engine::SpriteRenderer* renderer, const StorySprite& sprite) {
+    if (renderer) renderer->SetSprite(sprite.Get());
+}
+
+} // namespace
+
+engine::Transform* StoryCharacterVisualBehaviour::LayerTransform(Layer layer) const {
+    switch (layer) {
+    case HEAD: return head;
+    case BODY: return body;
+    case EYES: return eyes;
+    case NOSE: return nose;
+    case MOUTH: return mouth;
+    case BLUSH: return blush;
+    case SWEAT: return sweat;
+    case EXTRA: return extra;
+    default: return nullptr;
+    }
+}
+
+void StoryCharacterVisualBehaviour::Awake() {
+    for (int i = 0; i < LAYER_COUNT; ++i) {
+        engine::Transform* layer = LayerTransform(static_cast<Layer>(i));
+        renderers[i] = layer ? layer->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+    }
+    RememberDefaults();
+}
+
+void StoryCharacterVisualBehaviour::RememberDefaults() {
+    for (Layer layer : FACE_LAYERS) {
+        if (engine::Transform* t = LayerTransform(layer)) defaultPositions[layer] = t->LocalPosition();
+    }
+}
+
+void StoryCharacterVisualBehaviour::OnDestroy() {
+    if (fadeSequence) fadeSequence->Kill();
+}
+
+void StoryCharacterVisualBehaviour::AssignExpressionSprite(const StoryCharacterExpressionModel& model) {
+    SetSprite(renderers[EYES], model.Eyes());
+    SetSprite(renderers[MOUTH], model.Mouth());
+    SetSprite(renderers[BLUSH], model.Blush());
+    SetSprite(renderers[SWEAT], model.Sweat());
+}
+
+void StoryCharacterVisualBehaviour::AssignOutlookSprite(const StoryCharacterOutlookModel& model) {
+    SetSprite(renderers[HEAD], model.Head());
+    SetSprite(renderers[BODY], model.Body());
+}
+
+void StoryCharacterVisualBehaviour::SetMouthSprite(const StorySprite& sprite) { SetSprite(renderers[MOUTH], sprite); }
+
+void StoryCharacterVisualBehaviour::SetEyeSprite(const StorySprite& sprite) { SetSprite(renderers[EYES], sprite); }
+
+void StoryCharacterVisualBehaviour::AssignFigureSprites(const StoryTemplateObject& figure) {
+    if (StorySprite noseSprite = figure.Sprite("nose")) SetSprite(renderers[NOSE], noseSprite);
+    if (StorySprite extraSprite = figure.Sprite("extra")) SetSprite(renderers[EXTRA], extraSprite);
+}
+
+void StoryCharacterVisualBehaviour::Copy(const StoryCharacterVisualBehaviour& source) {
+    defaultPositions = source.defaultPositions;
+    for (int i = 0; i < LAYER_COUNT; ++i) {
+        engine::Transform* mine = LayerTransform(static_cast<Layer>(i));
+        engine::Transform* theirs = source.LayerTransform(static_cast<Layer>(i));
+        if (!mine || !theirs) continue;
+        mine->SetLocalPosition(theirs->LocalPosition());
+        mine->SetLocalScale(theirs->LocalScale());
+    }
+    for (Layer layer : {NOSE, SWEAT, BLUSH, EXTRA}) {
+        if (renderers[layer] && source.renderers[layer]) renderers[layer]->SetSprite(source.renderers[layer]->GetSprite());
+    }
+}
+
+void StoryCharacterVisualBehaviour::Show(float fade) { FadeTo(1.0f, fade); }
+
+void StoryCharacterVisualBehaviour::Hide(float fade) { FadeTo(0.0f, fade); }
+
+void StoryCharacterVisualBehaviour::FadeTo(float alpha, float fade) {
+    if (fadeSequence && fadeSequence->IsActive()) fadeSequence->Complete();
+    fadeSequence = engine::Tweens::NewSequence();
+    fadeSequence->SetTarget(this);
+    const float duration = std::max(0.0f, fade);
+    for (engine::SpriteRenderer* renderer : renderers) {
+        if (renderer) fadeSequence->Join(engine::Tweens::Fade(*renderer, alpha, duration));
+    }
+}
+
+void StoryCharacterVisualBehaviour::FlipFaceTransform(bool isDefault) {
+    for (Layer layer : FACE_LAYERS) {
+        engine::Transform* t = LayerTransform(layer);
+        if (!t) continue;
+        engine::Vector3 position = defaultPositions[layer];
+        if (!isDefault) position.z = -position.z;
+        t->SetLocalPosition(position);
+    }
+}
