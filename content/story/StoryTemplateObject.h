@@ -5,14 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "content/story/StorySprite.h"
 #include "content/story/StoryFieldRule.h"
+#include "content/story/StorySprite.h"
+#include "engine/core/Prefab.h"
 
-// A template object as content names it: the name of a template that the scene's code
-// registers (the builder an editor's prefab would be, e.g. "StoryCharacter") and the
-// pictures its named parts show that the model's own fields do not cover (a
-// character's "nose" and "extra" layers). The scene that copies the template resolves
-// the name; this is only the reference. In content files it is the name alone, or
+// A template object as content names it: the name of a prefab that the game's code
+// registers with engine::PrefabRegistry (e.g. "StoryCharacter") and the pictures its
+// named parts show that the model's own fields do not cover (a character's "nose" and
+// "extra" layers). The name is looked up when the template is needed (Prefab()), so
+// content may load before the prefabs are registered. In content files it is the name
+// alone, or
 //     {"template": "StoryCharacter", "sprites": {"nose": "art/.../nose.png", "extra": "art/.../extra.png"}}
 class StoryTemplateObject {
 public:
@@ -24,6 +26,8 @@ public:
 
     bool IsEmpty() const { return templateName.empty(); }
     const std::string& TemplateName() const { return templateName; }
+    // The registered prefab of that name; null when none is registered (or no name).
+    engine::PrefabPtr Prefab() const { return engine::PrefabRegistry::Find(templateName); }
     // The picture of a named part; empty when the content gives none.
     StorySprite Sprite(std::string_view part) const;
     const NamedSprites& Sprites() const { return sprites; }

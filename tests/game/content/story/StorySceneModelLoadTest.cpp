@@ -252,3 +252,12 @@ TEST_F(StorySceneModelLoadTest, PicturesToDecodeAheadComeOnceInTheOrderTheStageN
         "pictures/items/letter.png", "pictures/comics/panel.png"};
     EXPECT_EQ(names, expected);
 }
+
+TEST_F(StorySceneModelLoadTest, TheCharacterTemplateIsTheRegisteredPrefabOfItsName) {
+    // A name of this test's own, so the prefabs other tests register stay as they are.
+    const StoryTemplateObject figure("StorySceneModelLoadTest_Figure");
+    EXPECT_EQ(figure.Prefab(), nullptr) << "content may load before the prefabs are registered";
+    engine::PrefabPtr registered = engine::PrefabRegistry::Register(figure.TemplateName(), [](engine::GameObject&) {});
+    EXPECT_EQ(figure.Prefab(), registered);
+    EXPECT_EQ(StoryTemplateObject().Prefab(), nullptr);
+}
