@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
-#include "engine/routines/RoutineRunner.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/CanvasGeometry.h"
 #include "engine/ui/EventSystem.h"
@@ -57,15 +57,7 @@ struct UIWorld : ::testing::Test {
 
     void Frame(float dt = DT) {
         engine::Time::BeginFrame(dt);
-        engine::Input::BeginFrame();
-        scenes.RunStarts();
-        scenes.RunUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::Update);
-        engine::TweenManager::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        scenes.RunLateUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::EndOfFrame);
-        scenes.ProcessDestroys();
-        scenes.ProcessLoads();
+        engine::RunFrame(scenes);
     }
     void Frames(int count, float dt = DT) {
         for (int i = 0; i < count; ++i) Frame(dt);

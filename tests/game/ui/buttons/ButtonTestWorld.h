@@ -46,11 +46,8 @@ struct ButtonTestWorld : AudioTestWorld {
         return object;
     }
 
-    void Step(float dt = 1.0f / 60.0f) {
-        engine::Input::BeginFrame();
-        Frame(dt);
-    }
     // The frame loop reads input at the start of each frame.
+    void Step(float dt = 1.0f / 60.0f) { Frame(dt); }
     void Down(engine::Vector2 p, int id = 0, float dt = 1.0f / 60.0f) {
         engine::Input::InjectTouchDown(p, id);
         Step(dt);
