@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/FrameLoop.h"
+#include "game/support/HeadlessUIWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -23,29 +23,17 @@
 // canvas and a UIController, stepped through the frame loop's phases by hand with exact
 // frame times (0.1 s unless a test says otherwise). The screen is the 1920x1080
 // reference, so screen pixels are canvas units.
-struct UIWorld : ::testing::Test {
-    static constexpr float DT = 0.1f;
-
-    engine::SceneManager scenes;
+struct UIWorld : HeadlessUIWorld {
     engine::Scene* scene = nullptr;
     engine::Canvas* systemCanvas = nullptr;
     UIController* ui = nullptr;
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::TweenManager::KillAll();
+        HeadlessUIWorld::SetUp();
         scenes.RegisterScene("Test", [this](engine::Scene& built) { BuildUI(built); });
         scenes.RegisterScene("Other", [this](engine::Scene& built) { BuildUI(built); });
         scene = scenes.LoadScene("Test");
     }
-    void TearDown() override {
-        engine::TweenManager::KillAll();
-        engine::Input::Reset();
-        engine::Time::Reset();
-    }
-
     void BuildUI(engine::Scene& built) {
         built.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* canvasObject = built.CreateGameObject("SystemCanvas");
@@ -55,25 +43,8 @@ struct UIWorld : ::testing::Test {
         ui->systemUICanvas = systemCanvas;
     }
 
-    void Frame(float dt = DT) {
-        engine::Time::BeginFrame(dt);
-        engine::RunFrame(scenes);
-    }
-    void Frames(int count, float dt = DT) {
-        for (int i = 0; i < count; ++i) Frame(dt);
-    }
     void PressBack() {
         engine::Input::InjectBackKey();
-        Frame();
-    }
-    // A press and a release at the centre of the object's rect, one frame each.
-    void Tap(engine::GameObject* object) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
-        ASSERT_NE(rect, nullptr) << object->Name();
-        engine::Vector2 centre = rect->CanvasRect().Center();
-        engine::Input::InjectTouchDown(centre);
-        Frame();
-        engine::Input::InjectTouchUp(centre);
         Frame();
     }
     // A child object of the system canvas that starts inactive, so a test can set its

@@ -13,9 +13,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
-#include "engine/routines/RoutineRunner.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/support/HeadlessUIWorld.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "ui/dialogue/DialogueContinueKeys.h"
 #include "ui/dialogue/UIDialoguePanel.h"
@@ -25,8 +25,7 @@
 // prefab builds it and a dialogue runtime of its own stepped by its controller, run
 // through the frame loop's phases by hand with exact frame times. The screen is the
 // reference size, so screen pixels are canvas units.
-struct DialoguePanelWorld : ::testing::Test {
-    static constexpr float DT = 0.1f;
+struct DialoguePanelWorld : HeadlessUIWorld {
 
     // Mia greets, asks, and the player answers from a menu of three.
     static constexpr const char* STORY_CSV = R"(Database,,,,,,,,,,,,,,
@@ -68,16 +67,12 @@ Number,Number,Number,Number,Text,,,,,,,,,,
 1,5,1,8,Normal,,,,,,,,,,
 )";
 
-    engine::SceneManager scenes;
     engine::Scene* scene = nullptr;
     dialogue::DialogueSystem system;
     UIDialoguePanel* panel = nullptr;
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::TweenManager::KillAll();
+        HeadlessUIWorld::SetUp();
         DialogueContinueKeys::Reset();
         dialogue::DialogueDatabase database;
         CSVDialogueDatabaseImporter importer;
@@ -88,10 +83,8 @@ Number,Number,Number,Number,Text,,,,,,,,,,
     }
     void TearDown() override {
         system.StopConversation();
-        engine::TweenManager::KillAll();
-        engine::Input::Reset();
         DialogueContinueKeys::Reset();
-        engine::Time::Reset();
+        HeadlessUIWorld::TearDown();
     }
 
     void Build(engine::Scene& built) {
@@ -103,31 +96,6 @@ Number,Number,Number,Number,Text,,,,,,,,,,
         panel = UIDialoguePanelPrefab::Build(canvasObject->transform(), &system);
     }
 
-    void Frame(float dt = DT) {
-        engine::Time::BeginFrame(dt);
-        engine::Input::BeginFrame();
-        scenes.RunStarts();
-        scenes.RunUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::Update);
-        engine::TweenManager::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        scenes.RunLateUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::EndOfFrame);
-        scenes.ProcessDestroys();
-        scenes.ProcessLoads();
-    }
-    void Frames(int count, float dt = DT) {
-        for (int i = 0; i < count; ++i) Frame(dt);
-    }
-    // A press and a release at the centre of the object's rect, one frame each.
-    void Tap(engine::GameObject* object) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
-        ASSERT_NE(rect, nullptr) << object->Name();
-        engine::Vector2 centre = rect->CanvasRect().Center();
-        engine::Input::InjectTouchDown(centre);
-        Frame();
-        engine::Input::InjectTouchUp(centre);
-        Frame();
-    }
     // A tap in empty space: the upper left of the screen, clear of the box and the menu.
     void TapScreen() {
         engine::Input::InjectTouchDown({120.0f, 1000.0f});
