@@ -11,13 +11,14 @@ namespace {
 
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
-// The rectangle of a transform's object in its own local space. A canvas's is always
-// its reference rectangle about its pivot, even before the canvas has sized its
+// The rectangle of a transform's object in its own local space. A root canvas's is
+// always its reference rectangle about its pivot, even before the canvas has sized its
 // rect transform (that happens when it is enabled), so layouts built in a scene
-// builder are right from the start.
+// builder are right from the start; a nested canvas is laid out like any rect.
 Rect OwnRect(const Transform* transform) {
     GameObject* object = transform->gameObject();
-    if (Canvas* canvas = object ? object->GetComponent<Canvas>() : nullptr) {
+    Canvas* canvas = object ? object->GetComponent<Canvas>() : nullptr;
+    if (canvas && canvas->IsRootCanvas()) {
         Vector2 size = canvas->ReferenceResolution();
         auto* rect = dynamic_cast<const RectTransform*>(transform);
         Vector2 pivot = rect ? rect->Pivot() : Vector2{0.5f, 0.5f};
@@ -117,10 +118,18 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 Canvas* RectTransform::GetCanvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* canvas = GetCanvas();
+    while (canvas && !canvas->IsRootCanvas()) {
+        canvas = canvas->transform()->Parent()->gameObject()->GetComponentInParent<Canvas>();
+    }
+    return canvas;
+}
+
 Rect RectTransform::CanvasRect() const {
     Rect local = GetRect();
     const Transform* root = nullptr;
-    if (Canvas* canvas = GetCanvas()) root = canvas->RootTransform();
+    if (Canvas* canvas = RootCanvas()) root = canvas->RootTransform();
     Vector2 origin = root ? CanvasOrigin(root) : Vector2{};
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     const Vector2 corners[4] = {local.Min(), {local.x + local.width, local.y}, local.Max(),
@@ -136,7 +145,7 @@ Rect RectTransform::CanvasRect() const {
 
 Vector2 RectTransform::CanvasToLocal(Vector2 canvasPoint) const {
     const Transform* root = nullptr;
-    if (Canvas* canvas = GetCanvas()) root = canvas->RootTransform();
+    if (Canvas* canvas = RootCanvas()) root = canvas->RootTransform();
     Vector3 world = root ? root->TransformPoint(Vector3(canvasPoint + CanvasOrigin(root))) : Vector3(canvasPoint);
     return InverseTransformPoint(world).XY();
 }

@@ -43,7 +43,7 @@ public:
     Vector2 Size() const;
     // The rectangle in local space, relative to the pivot.
     Rect GetRect() const;
-    // The rectangle in canvas reference units (origin at the canvas's bottom-left),
+    // The rectangle in canvas reference units (origin at the root canvas's bottom-left),
     // including the scale of this object and its ancestors; for a turned object it
     // is the bounding box. Without a canvas above, world x, y.
     Rect CanvasRect() const;
@@ -51,6 +51,8 @@ public:
     Vector2 CanvasToLocal(Vector2 canvasPoint) const;
     // The nearest canvas at or above this object, or null.
     Canvas* GetCanvas() const;
+    // The outermost canvas above this object (whose space CanvasRect uses), or null.
+    Canvas* RootCanvas() const;
 
     // Re-places the pivot from the anchored position after the parent's rectangle
     // changed, adopting first any move made through the Transform interface.

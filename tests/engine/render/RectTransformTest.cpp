@@ -54,3 +54,26 @@ TEST_F(RectLayout, MovesThroughTheTransformAreAdoptedAndParentsResizeChildren) {
 }
 
 } // namespace
+
+namespace {
+
+using NestedCanvas = RenderTestWorld;
+
+// A canvas inside another (a sort-order layer of a screen) is laid out by its parent;
+// only the root canvas takes the reference size.
+TEST_F(NestedCanvas, IsLaidOutByItsParentLikeAnyRect) {
+    Canvas* root = AddCanvas("Canvas");
+    GameObject* panel = scene->CreateGameObject("Panel", root->transform());
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->SetSizeDelta({800, 400});
+    GameObject* layer = scene->CreateGameObject("Layer", panel->transform());
+    auto* layerRect = layer->AddComponent<RectTransform>();
+    layerRect->SetAnchorMin({0, 0});
+    layerRect->SetAnchorMax({1, 1});
+    layerRect->SetSizeDelta({0, 0});
+    layer->AddComponent<Canvas>();
+    Render();
+    EXPECT_EQ(layerRect->CanvasRect(), (Rect{560, 340, 800, 400}));
+}
+
+} // namespace
