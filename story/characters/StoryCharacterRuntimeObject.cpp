@@ -30,6 +30,15 @@ void StoryCharacterRuntimeObject::Start() {
     if (blinkSprite) blinkRoutine = StartRoutine(BlinkRoutine());
 }
 
+void StoryCharacterRuntimeObject::OnDisable() {
+    blinkRoutine = {};
+    talkRoutine = {};
+    if (storyCharacterVisualBehaviour && initialised) {
+        if (currentEyeSprite) storyCharacterVisualBehaviour->SetEyeSprite(currentEyeSprite);
+        if (currentMouthSprite) storyCharacterVisualBehaviour->SetMouthSprite(currentMouthSprite);
+    }
+}
+
 void StoryCharacterRuntimeObject::OnDestroy() {
     if (moveSequence) moveSequence->Kill();
     if (visualTween) visualTween->Kill();

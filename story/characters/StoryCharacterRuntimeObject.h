@@ -99,6 +99,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Blinking and talking stop; the eyes and mouth go back to the expression's, so a
+    // character disabled mid-blink does not keep its eyes closed.
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:
