@@ -70,13 +70,19 @@ engine::RectTransform* AddRect(engine::GameObject& object, engine::Vector2 ancho
 void StoryCharacterPrefabs::BuildStageCharacter(engine::GameObject& root) {
     auto* character = root.AddComponent<StoryCharacterRuntimeObject>();
     engine::GameObject* visualObject = root.CreateChild("Visual");
-    auto* visual = visualObject->AddComponent<StoryCharacterVisualBehaviour>();
+    BuildStageFigure(*visualObject);
     character->visualRoot = visualObject->transform();
     character->defaultFaceDirection = StoryCharacterRuntimeObject::FaceDirection::LEFT;
+}
 
+StoryCharacterVisualBehaviour* StoryCharacterPrefabs::BuildStageFigure(engine::GameObject& object) {
+    // Asleep while it is built, so the behaviour wakes with its layers in place.
+    const bool wasActive = object.ActiveSelf();
+    object.SetActive(false);
+    auto* visual = object.AddComponent<StoryCharacterVisualBehaviour>();
     for (std::size_t i = 0; i < LAYERS.size(); ++i) {
         const LayerSpec& spec = LAYERS[i];
-        engine::GameObject* layerObject = visualObject->CreateChild(spec.name);
+        engine::GameObject* layerObject = object.CreateChild(spec.name);
         AssignLayer(*visual, spec.layer, layerObject->transform());
         if (spec.layer == Layer::BODY) {
             AddRenderer(*layerObject);
@@ -88,6 +94,8 @@ void StoryCharacterPrefabs::BuildStageCharacter(engine::GameObject& root) {
         art->transform()->SetLocalPosition({-HEAD_POINT.x, -HEAD_POINT.y, 0.0f});
         AddRenderer(*art);
     }
+    object.SetActive(wasActive);
+    return visual;
 }
 
 void StoryCharacterPrefabs::BuildDialoguePanelCharacter(engine::GameObject& root) {

@@ -27,6 +27,8 @@ class GameObject;
 // and the eight layers as images stacked on the figure's pivot, not hit by touches.
 //
 // The builders run on a fresh inactive root (engine::Prefab), so a copy wakes whole.
+class StoryCharacterVisualBehaviour;
+
 class StoryCharacterPrefabs {
 public:
     static constexpr const char* STAGE_PREFAB_NAME = "StoryCharacter";
@@ -42,6 +44,9 @@ public:
     static constexpr engine::Vector2 FIGURE_PIVOT {0.5f, 0.1f};
 
     static void BuildStageCharacter(engine::GameObject& root);
+    // The stage figure alone (the "Visual" part: behaviour and eight layers) on `object`,
+    // for figures that are not characters (the perspective-change card).
+    static StoryCharacterVisualBehaviour* BuildStageFigure(engine::GameObject& object);
     static void BuildDialoguePanelCharacter(engine::GameObject& root);
 
     static engine::PrefabPtr StageCharacterPrefab();

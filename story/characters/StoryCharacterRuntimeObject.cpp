@@ -240,8 +240,9 @@ void StoryCharacterRuntimeObject::AppendFaceSequence(engine::Sequence& sequence,
             sequence.AppendCallback(turn);
         }
     } else {
-        // Edge-on at the half-way angle the face layers swap sides of the head.
-        sequence.Append(engine::Tweens::LocalRotate(*root, {0.0f, target / 2.0f, 0.0f}, duration / 2.0f));
+        // Both ways the figure passes edge-on (90 degrees) half-way, and that is where the
+        // face layers swap sides of the head: they are never seen behind it.
+        sequence.Append(engine::Tweens::LocalRotate(*root, {0.0f, EDGE_ON_ANGLE, 0.0f}, duration / 2.0f));
         sequence.AppendCallback(flip);
         sequence.Append(engine::Tweens::LocalRotate(*root, {0.0f, target, 0.0f}, duration / 2.0f));
     }

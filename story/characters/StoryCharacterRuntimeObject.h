@@ -40,6 +40,8 @@ public:
 
     static constexpr float BLINK_DURATION = 0.1f;
     static constexpr float TALK_SWITCH_TIME = 0.1f;
+    // The angle about the vertical axis half-way through every turn.
+    static constexpr float EDGE_ON_ANGLE = 90.0f;
 
     // Settings.
     // Holds the figure: turned about the vertical axis, shaken, its local z is the depth.
@@ -105,8 +107,10 @@ public:
     void OnDestroy() override;
 
 protected:
-    // Appends a turn to `direction` over `duration` to a walk sequence (see the class
-    // comment); the facing changes at once, the figure over the sequence.
+    // Appends a turn to `direction` over `duration` to a walk sequence: a rotation of the
+    // visual root to 90 degrees over half the time, the face layers flipped there (edge-
+    // on), then on to 0 (the drawn facing) or 180 degrees. The facing changes at once,
+    // the figure over the sequence; with no time it turns when the sequence gets there.
     void AppendFaceSequence(engine::Sequence& sequence, FaceDirection direction, float duration);
 
 private:

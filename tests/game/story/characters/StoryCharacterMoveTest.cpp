@@ -80,11 +80,17 @@ TEST_F(StoryCharacterMoveTest, ChangingSeatsWalksThenTurnsSwappingTheFaceLayersE
     EXPECT_NEAR(june->transform()->Position().x, 4.0f, EPS);
     EXPECT_FALSE(june->IsMoving()) << "the walk is over before the turn";
     EXPECT_NEAR(Facing(), -1.0f, EPS) << "still turned until the turn plays";
-    // Back to the drawn facing: the first half of the turn reaches 0, the second holds.
-    Run(0.25f);
-    EXPECT_NEAR(Facing(), 1.0f, EPS);
+    // Back to the drawn facing: the face stays in front of the head all the way round,
+    // passing edge-on half-way, where the layers swap back.
+    Run(0.125f);
+    EXPECT_LT(Facing(), 0.0f);
     ExpectFaceInFrontOfHead();
-    Run(0.25f);
+    Run(0.125f);
+    EXPECT_NEAR(Facing(), 0.0f, 1e-3f) << "edge-on";
+    Run(0.125f);
+    EXPECT_GT(Facing(), 0.0f);
+    ExpectFaceInFrontOfHead();
+    Run(0.125f);
     EXPECT_NEAR(Facing(), 1.0f, EPS);
     ExpectFaceInFrontOfHead();
 

@@ -129,3 +129,11 @@ TEST_F(StoryCharacterTemplateTest, APanelFigureWokenLateKeepsTheLookTheStoryGave
     EXPECT_EQ(june->CurrentExpression(), "Happy_01");
     EXPECT_EQ(UIVisual(june)->LayerImage(Layer::HEAD)->GetSprite()->Name(), "casualHead");
 }
+
+TEST_F(StoryCharacterTemplateTest, AFigureBuiltOnAnActiveObjectWakesWithItsLayers) {
+    engine::GameObject* card = scene->CreateGameObject("Perspective Card Figure");
+    StoryCharacterVisualBehaviour* figure = StoryCharacterPrefabs::BuildStageFigure(*card);
+    EXPECT_TRUE(card->ActiveSelf());
+    EXPECT_NE(figure->Renderer(Layer::HEAD), nullptr);
+    EXPECT_EQ(figure->DefaultLocalPosition(Layer::EYES), figure->eyes->LocalPosition());
+}
