@@ -1,0 +1,7 @@
+#include "story/commands/SequencerCommandSetCharacterExpression.h"
+
+
+void SequencerCommandSetCharacterExpression::Start() {
+    SetLook(LookKind::Expression);
+    Finish();
+}

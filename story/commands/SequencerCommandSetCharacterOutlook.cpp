@@ -1,0 +1,7 @@
+#include "story/commands/SequencerCommandSetCharacterOutlook.h"
+
+
+void SequencerCommandSetCharacterOutlook::Start() {
+    SetLook(LookKind::Outlook);
+    Finish();
+}

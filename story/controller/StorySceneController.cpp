@@ -1,0 +1,450 @@
+#include "story/controller/StorySceneController.h"
+
+#include <cmath>
+
+#include "dialogue/DialogueManager.h"
+#include "dialogue/DialogueSystem.h"
+#include "dialogue/flow/Subtitle.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PreferenceStore.h"
+#include "records/ChapterRecordAsset.h"
+#include "records/DialogueDatabaseRecordAsset.h"
+#include "story/characters/StoryCharacterRuntimeObject.h"
+#include "story/controller/StartConversationBehaviour.h"
+#include "story/controller/StoryLocationRuntimeObject.h"
+#include "story/controller/StorySceneDialogueEvent.h"
+#include "story/controller/StorySceneFlowController.h"
+#include "story/presenters/StoryCGBehaviour.h"
+#include "story/presenters/StoryItemBehaviour.h"
+#include "story/stage/CharacterCamera.h"
+#include "ui/dialogue/UIDialoguePanel.h"
+#include "story/presenters/StoryPerspectiveChangeBehaviour.h"
+
+using engine::Format;
+using engine::Log;
+
+StorySceneController* StorySceneController::instance = nullptr;
+std::optional<ChapterID> StorySceneController::currentChapterID;
+const StorySceneModel* StorySceneController::storySceneModel = nullptr;
+std::string StorySceneController::fallbackMenuScene;
+
+namespace {
+
+constexpr float VIEW_FADE_SECONDS = 1.0f;
+
+} // namespace
+
+dialogue::DialogueSystem& StorySceneController::System() const {
+    return dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
+}
+
+// ---- Start-up ------------------------------------------------------------------------
+
+void StorySceneController::Awake() {
+    if (engine::PreferenceStore::HasKey(AUTO_DIALOGUE_KEY)) {
+        SetDialogueAuto(engine::PreferenceStore::GetInt(AUTO_DIALOGUE_KEY) == 1);
+    }
+    instance = this;
+    const float rootY = storyCGRuntimeRoot ? storyCGRuntimeRoot->Position().y : 0.0f;
+    cgSpawnPosition = engine::Vector3 {0.0f, rootY - CG_PARKING_DEPTH, 0.0f};
+    storyLocationRuntimeRoot = gameObject()->scene()->CreateGameObject("Story Location Root")->transform();
+    if (currentChapterID) {
+        Log::Info(Format("Current chapter {0}, section {1}", currentChapterID->Chapter(), currentChapterID->Section()));
+    } else {
+        Log::Warning("Current chapter none: no section was chosen for the story scene.");
+    }
+}
+
+void StorySceneController::OnEnable() {
+    storyEndedConnection = StorySceneFlowController::OnStoryEnded().Subscribe(
+        [this](StorySceneFlowController*, const StoryEndedEventArgs& args) { OnStoryEnded(args); });
+    subtitleConnection =
+        StorySceneDialogueEvent::OnSubtitlePrepare().Subscribe([this](dialogue::Subtitle& s) { OnSubtitlePrepare(s); });
+    if (characterCamera) {
+        enterConnection = characterCamera->OnCharacterEnter.Subscribe([this](int id) { OnCharacterEnter(id); });
+        exitConnection = characterCamera->OnCharacterExit.Subscribe([this](int id) { OnCharacterExit(id); });
+    }
+}
+
+void StorySceneController::OnDisable() {
+    storyEndedConnection.Disconnect();
+    subtitleConnection.Disconnect();
+    enterConnection.Disconnect();
+    exitConnection.Disconnect();
+    StopConversation();
+}
+
+void StorySceneController::Start() {
+    if (dialogueDatabaseRecordAsset) dialogueDatabaseRecordAsset->Load();
+    if (generalSceneModel) GenerateSceneFromModel(*generalSceneModel);
+    if (currentChapterID) {
+        sceneModelHandle = engine::Assets::LoadAsync<StorySceneModel>(
+            StorySceneModel::Address(*currentChapterID), [this](StorySceneModel* model) { OnSectionModelLoaded(model); });
+    } else {
+        // Nothing to load: the failure path runs on the next frame as a failed load would.
+        sceneModelHandle = engine::Assets::LoadAsync<StorySceneModel>(
+            "", [this](StorySceneModel* model) { OnSectionModelLoaded(model); });
+    }
+    // The skip flag lives with the conversation controls; a new scene starts unskipped.
+    OnInitialise.Invoke();
+}
+
+void StorySceneController::OnSectionModelLoaded(StorySceneModel* model) {
+    if (!model) {
+        const std::string address = currentChapterID ? StorySceneModel::Address(*currentChapterID) : std::string("(none)");
+        Log::Error("The story scene model " + address +
+                   " could not be loaded, so this section cannot be played; going back to the menu.");
+        OnModelFailed.Invoke();
+        LoadMainMenu();
+        return;
+    }
+    storySceneModel = model;
+    GenerateSceneFromModel(*model);
+    modelReady = true;
+    OnModelReady.Invoke();
+}
+
+void StorySceneController::OnDestroy() {
+    if (sceneModelHandle.IsValid()) sceneModelHandle.Release();
+    storySceneModel = nullptr;
+    for (StoryCharacterRuntimeObject* character : uiStoryCharacters) {
+        if (character) character->ResetOutlook();
+    }
+    if (instance == this) instance = nullptr;
+}
+
+// ---- Building the stage ----------------------------------------------------------------
+
+bool StorySceneController::GenerateSceneFromModel(const StorySceneModel& model) {
+    if (!BuildCharacters(model)) return false;
+    CollectUICharacters();
+    if (!BuildLocations(model)) return false;
+    BuildCGs(model);
+    for (const auto& item : model.StoryItemModels()) {
+        if (item && !storyItemModelDict.contains(item->id)) storyItemModelDict.emplace(item->id, item);
+    }
+    for (const auto& comics : model.StoryComicsModels()) {
+        if (comics && !storyComicsModelDict.contains(comics->id)) storyComicsModelDict.emplace(comics->id, comics);
+    }
+    for (const StoryAudioClip& clip : model.AudioClips()) {
+        if (!clip.IsEmpty() && !audioClipDict.contains(clip.Name())) audioClipDict.emplace(clip.Name(), clip);
+    }
+    if (startConversationBehaviour) startConversationBehaviour->SetStartConversation(model.StartingConversation());
+    return true;
+}
+
+bool StorySceneController::BuildCharacters(const StorySceneModel& model) {
+    engine::Scene& scene = *gameObject()->scene();
+    const auto& models = model.StoryCharacterModels();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const auto& characterModel = models[i];
+        if (!characterModel) continue;
+        const int id = characterModel->Id();
+        if (characterRuntimeObjects.contains(id)) {
+            Log::Warning(Format("A character object with id {0} is added. Check StoryCharacterModel to see any "
+                                "duplicate character id.",
+                                id));
+            continue;
+        }
+        const engine::Vector3 position {characterDefaultSpawn.x + static_cast<float>(i) * characterSpacing,
+                                        characterDefaultSpawn.y, characterDefaultSpawn.z};
+        engine::PrefabPtr prefab = characterModel->CharacterPrefab().Prefab();
+        engine::GameObject* object = prefab ? prefab->Instantiate(scene, nullptr, position) : nullptr;
+        auto* character = object ? object->GetComponent<StoryCharacterRuntimeObject>() : nullptr;
+        if (!character) {
+            Log::Error(Format("Character {0} does not contain StoryCharacterRuntimeObject componet",
+                              characterModel->CharacterName()));
+            return false;
+        }
+        object->SetName("Character_" + characterModel->CharacterName());
+        character->SetCharacterModel(characterModel);
+        character->SetDepth(characterDepthSpacing * static_cast<float>(i));
+        characterRuntimeObjects.emplace(id, character);
+        // The character is the speaker object of its actor's lines.
+        System().RegisterActorObject(id, object);
+        if (characterCamera) characterCamera->AddCharacter(character, id);
+    }
+    return true;
+}
+
+UIDialoguePanel* StorySceneController::Panel() const {
+    if (dialoguePanel) return dialoguePanel;
+    auto panels = gameObject()->scene()->FindObjectsOfType<UIDialoguePanel>(true);
+    return panels.empty() ? nullptr : panels.front();
+}
+
+void StorySceneController::CollectUICharacters() {
+    UIDialoguePanel* panel = Panel();
+    if (!panel) return;
+    uiStoryCharacters = panel->gameObject()->GetComponentsInChildren<StoryCharacterRuntimeObject>(true);
+    for (StoryCharacterRuntimeObject* character : uiStoryCharacters) {
+        const int id = character->CharacterID();
+        if (!uiCharacterRuntimeObjects.contains(id)) uiCharacterRuntimeObjects.emplace(id, character);
+    }
+}
+
+bool StorySceneController::BuildLocations(const StorySceneModel& model) {
+    float x = 0.0f;
+    for (const auto& location : model.StoryLocationModels()) {
+        if (!location) continue;
+        engine::GameObject* object =
+            locationPrefab ? locationPrefab->Instantiate(*gameObject()->scene(), storyLocationRuntimeRoot, {x, 0.0f, 0.0f})
+                           : nullptr;
+        auto* runtime = object ? object->GetComponent<StoryLocationRuntimeObject>() : nullptr;
+        if (!runtime) {
+            Log::Error(Format("Location {0} does not contain StoryLocationRuntimeObject componet", location->LocationName()));
+            return false;
+        }
+        object->SetName(location->LocationName());
+        runtime->SetLocation(*location);
+        if (storyLocationRuntimeObjects.contains(location->Id())) {
+            Log::Warning(Format("A location object with id {0} is added. Check StoryLocationModel to see any duplicate "
+                                "location id.",
+                                location->Id()));
+        } else {
+            storyLocationRuntimeObjects.emplace(location->Id(), runtime);
+        }
+        x += static_cast<float>(locationSpacing);
+    }
+    return true;
+}
+
+void StorySceneController::BuildCGs(const StorySceneModel& model) {
+    float width = 0.0f;
+    float height = 0.0f;
+    if (storyVisualCamera && storyVisualCamera->MainCamera()) {
+        engine::Camera* camera = storyVisualCamera->MainCamera();
+        height = 2.0f * camera->OrthographicSize();
+        width = height * camera->Aspect();
+    }
+    for (const auto& cg : model.StoryCGModels()) {
+        if (!cg) continue;
+        if (storyCGBehaviourDict.contains(cg->id)) {
+            Log::Warning("A CG with id " + cg->id + " is added twice; the first one is kept.");
+            continue;
+        }
+        engine::GameObject* object =
+            storyCGPrefab ? storyCGPrefab->Instantiate(*gameObject()->scene(), storyCGRuntimeRoot, cgSpawnPosition) : nullptr;
+        auto* behaviour = object ? object->GetComponent<StoryCGBehaviour>() : nullptr;
+        if (!behaviour) {
+            Log::Error("CG " + cg->id + " cannot be shown: the CG template has no StoryCGBehaviour.");
+            if (object) engine::GameObject::Destroy(object);
+            continue;
+        }
+        object->SetName("Story CG_" + cg->id);
+        behaviour->Initialise(*cg, width, height);
+        storyCGBehaviourDict.emplace(cg->id, behaviour);
+    }
+}
+
+// ---- Operations ------------------------------------------------------------------------
+
+void StorySceneController::GoToLocation(int locationID) {
+    if (locationID == lastLocationID) return;
+    lastLocationID = locationID;
+    auto found = storyLocationRuntimeObjects.find(locationID);
+    if (found == storyLocationRuntimeObjects.end()) {
+        Log::Warning(Format("Location id: {0} not spawned, please sure this location is added to StorySceneModel",
+                            locationID));
+        return;
+    }
+    if (storySceneCamera) storySceneCamera->GoTo(found->second->transform()->Position());
+    if (isFirstLocation) {
+        isFirstLocation = false;
+    } else {
+        CameraFadeIn(VIEW_FADE_SECONDS);
+    }
+}
+
+void StorySceneController::ShowCharacters(const std::vector<int>& characterIDs) {
+    if (characterCamera) characterCamera->ShowCharacters(characterIDs);
+}
+
+StoryCharacterRuntimeObject* StorySceneController::GetStoryCharacter(int id) const {
+    auto found = characterRuntimeObjects.find(id);
+    return found == characterRuntimeObjects.end() ? nullptr : found->second;
+}
+
+StoryCharacterRuntimeObject* StorySceneController::GetUICharacter(int id) const {
+    auto found = uiCharacterRuntimeObjects.find(id);
+    return found == uiCharacterRuntimeObjects.end() ? nullptr : found->second;
+}
+
+bool StorySceneController::HasUICharacter(int id) const { return uiCharacterRuntimeObjects.contains(id); }
+
+void StorySceneController::SetCharacterExpression(const std::string& expressionName, int characterID) {
+    if (StoryCharacterRuntimeObject* character = GetStoryCharacter(characterID)) character->SetExpression(expressionName);
+    if (StoryCharacterRuntimeObject* character = GetUICharacter(characterID)) character->SetExpression(expressionName);
+}
+
+void StorySceneController::SetCharacterOutlook(const std::string& outlookName, int characterID) {
+    if (StoryCharacterRuntimeObject* character = GetStoryCharacter(characterID)) character->SetOutlook(outlookName);
+    if (StoryCharacterRuntimeObject* character = GetUICharacter(characterID)) character->SetOutlook(outlookName);
+}
+
+StoryCGBehaviour* StorySceneController::GetCG(const std::string& id) const {
+    auto found = storyCGBehaviourDict.find(id);
+    return found == storyCGBehaviourDict.end() ? nullptr : found->second;
+}
+
+StoryLocationRuntimeObject* StorySceneController::GetLocation(int id) const {
+    auto found = storyLocationRuntimeObjects.find(id);
+    return found == storyLocationRuntimeObjects.end() ? nullptr : found->second;
+}
+
+void StorySceneController::ShowCG(const std::string& id) {
+    StoryCGBehaviour* cg = GetCG(id);
+    if (!cg) {
+        Log::Warning("CG id: " + id + " not found.");
+        return;
+    }
+    lastCGId = id;
+    cg->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    cg->Show();
+    CameraFadeIn(VIEW_FADE_SECONDS);
+    if (chapterRecordAsset) chapterRecordAsset->ChapterRecord().UnlockCG(id);
+}
+
+void StorySceneController::HideCG(const std::string& id) {
+    StoryCGBehaviour* cg = GetCG(id);
+    if (!cg) {
+        Log::Warning("CG id: " + id + " not found.");
+        return;
+    }
+    cg->transform()->SetLocalPosition(cgSpawnPosition);
+    cg->Hide();
+    CameraFadeIn(VIEW_FADE_SECONDS);
+}
+
+void StorySceneController::ShowComics(const std::string& id, StoryComicsBehaviour::EntryEffect entry,
+                                      const std::vector<StoryComicsBehaviour::MiddleEffect>& middle) {
+    auto found = storyComicsModelDict.find(id);
+    if (found == storyComicsModelDict.end()) {
+        Log::Warning("Comics id: " + id + " not found.");
+        return;
+    }
+    if (storyComicsBehaviour) storyComicsBehaviour->Show(found->second->comicsSprite.Get(), entry, middle);
+}
+
+void StorySceneController::HideComics(StoryComicsBehaviour::ExitEffect exit) {
+    if (storyComicsBehaviour) storyComicsBehaviour->Hide(exit);
+}
+
+void StorySceneController::ShowItem(const std::string& id) {
+    auto found = storyItemModelDict.find(id);
+    if (found == storyItemModelDict.end()) {
+        Log::Warning("Item id: " + id + " not found.");
+        return;
+    }
+    if (storyItemBehaviour) storyItemBehaviour->ShowItem(found->second->itemSprite.Get());
+}
+
+void StorySceneController::HideItem() {
+    if (storyItemBehaviour) storyItemBehaviour->HideItem();
+}
+
+bool StorySceneController::HasAudioClip(const std::string& name) const { return audioClipDict.contains(name); }
+
+const StoryAudioClip* StorySceneController::GetAudioClip(const std::string& name) const {
+    auto found = audioClipDict.find(name);
+    return found == audioClipDict.end() ? nullptr : &found->second;
+}
+
+void StorySceneController::CameraAnimation(StorySceneCamera::AnimationTrack track) {
+    if (storySceneCamera) storySceneCamera->CameraAnimation(track);
+}
+
+void StorySceneController::CameraVibrate(const VibrateArg& arg) {
+    if (storySceneCamera) storySceneCamera->Vibrate(arg);
+    if (characterCamera) characterCamera->Vibrate(arg);
+    if (storyVisualCamera) storyVisualCamera->Vibrate(arg);
+}
+
+void StorySceneController::CameraFadeIn(float seconds) {
+    if (storyVisualCamera) storyVisualCamera->FadeIn(seconds);
+}
+
+void StorySceneController::CameraFadeOut(float seconds) {
+    if (storyVisualCamera) storyVisualCamera->FadeOut(seconds);
+}
+
+void StorySceneController::PerspectiveChange(int characterID, StoryPerspectiveChangeBehaviour::AnimationType type) {
+    StoryCharacterRuntimeObject* character = GetStoryCharacter(characterID);
+    if (!character) {
+        Log::Warning(Format("Perspective Change failed. Cannot find character id:[{0}]", characterID));
+        return;
+    }
+    if (storyPerspectiveChangeBehaviour) storyPerspectiveChangeBehaviour->PerspectiveChange(characterID, character, type);
+}
+
+void StorySceneController::SetDialogueAuto(bool on) {
+    SetDialogueAutoForSession(on);
+    engine::PreferenceStore::SetInt(AUTO_DIALOGUE_KEY, on ? 1 : 0);
+}
+
+void StorySceneController::SetDialogueAutoForSession(bool on) {
+    isAuto = on;
+    if (on) System().PlaySequence("Continue();");
+}
+
+void StorySceneController::OnSubtitlePrepare(dialogue::Subtitle& subtitle) const {
+    if (!isAuto) return;
+    if (subtitle.speakerInfo.isPlayer || subtitle.formattedText.empty()) {
+        subtitle.sequence = "Continue();" + subtitle.sequence;
+    } else {
+        subtitle.sequence = "Continue()@{{end}};" + subtitle.sequence;
+    }
+}
+
+void StorySceneController::SkipDialogueToResponse() {
+    ClearAllVisualElement();
+    if (UIDialoguePanel* panel = Panel()) panel->ContinueConversation();
+}
+
+void StorySceneController::ClearAllVisualElement() {
+    if (!lastCGId.empty()) HideCG(lastCGId);
+    if (storyVisualCamera) storyVisualCamera->StopPostProcessEffect();
+    HideComics(StoryComicsBehaviour::ExitEffect::SLIDE_OUT_RIGHT);
+    HideItem();
+}
+
+void StorySceneController::StopConversation() { System().StopConversation(); }
+
+void StorySceneController::LoadMainMenu() {
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    if (!scenes) return;
+    std::string target = MAIN_MENU_SCENE;
+    if (!scenes->HasScene(target)) {
+        if (fallbackMenuScene.empty() || !scenes->HasScene(fallbackMenuScene)) {
+            Log::Warning(std::string("There is no ") + MAIN_MENU_SCENE + " to go back to; the story scene stays.");
+            return;
+        }
+        Log::Warning(std::string("There is no ") + MAIN_MENU_SCENE + " in this build; going to " + fallbackMenuScene +
+                     " instead.");
+        target = fallbackMenuScene;
+    }
+    scenes->LoadSceneAsync(target);
+}
+
+// ---- Events -----------------------------------------------------------------------------
+
+void StorySceneController::OnStoryEnded(const StoryEndedEventArgs&) {
+    ShowCharacters({});
+    ClearAllVisualElement();
+    if (dialogueDatabaseRecordAsset) dialogueDatabaseRecordAsset->Save();
+}
+
+void StorySceneController::OnCharacterEnter(int id) {
+    if (StoryCharacterRuntimeObject* character = GetUICharacter(id)) character->gameObject()->SetActive(false);
+}
+
+void StorySceneController::OnCharacterExit(int id) {
+    if (StoryCharacterRuntimeObject* character = GetUICharacter(id)) character->gameObject()->SetActive(true);
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/ChapterID.h"
+#include "content/story/StoryAudioClip.h"
+#include "content/story/StorySceneModel.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Prefab.h"
+#include "engine/math/Vector3.h"
+#include "story/cameras/StorySceneCamera.h"
+#include "story/cameras/StoryVisualCamera.h"
+#include "story/cameras/VibrateArg.h"
+#include "story/presenters/StoryComicsBehaviour.h"
+#include "story/presenters/StoryPerspectiveChangeBehaviour.h"
+
+class CharacterCamera;
+class ChapterRecordAsset;
+class DialogueDatabaseRecordAsset;
+class StartConversationBehaviour;
+class StoryCharacterRuntimeObject;
+class StoryCGBehaviour;
+class StoryItemBehaviour;
+class StoryLocationRuntimeObject;
+class UIDialoguePanel;
+struct StoryEndedEventArgs;
+namespace dialogue {
+class DialogueSystem;
+struct Subtitle;
+} // namespace dialogue
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+// The spine of the story scene, which plays one chapter section. It builds the stage from
+// the general scene model (first frame) and from the section's own model (loaded by its
+// address, a later frame), hands the starting conversation to the conversation starter,
+// and offers the operations the sequencer commands, Lua functions and controls call:
+// locations, characters, looks, CGs, comics, items, camera effects, perspective changes,
+// auto-advance and skip. It restores the dialogue variable state when the scene starts
+// and saves it when the story ends.
+//
+// Ownership: the spawned characters, locations and CG copies are objects of the scene
+// (they go with it); the cameras, presenters and the starter are components of the
+// scene wired in as settings; the models are content (the section's model is held by
+// this component's load handle and released when it is destroyed); the record assets
+// live for the whole run. `Instance()` is the active controller (null when none).
+class StorySceneController : public engine::Component {
+public:
+    static constexpr const char* AUTO_DIALOGUE_KEY = "AUTO_DIALOGUE";
+    static constexpr const char* MAIN_MENU_SCENE = "MainMenuScene";
+    // Hidden CGs wait this far below the CG root.
+    static constexpr float CG_PARKING_DEPTH = 30.0f;
+
+    // Settings.
+    std::shared_ptr<const StorySceneModel> generalSceneModel;
+    DialogueDatabaseRecordAsset* dialogueDatabaseRecordAsset = nullptr;
+    ChapterRecordAsset* chapterRecordAsset = nullptr;
+    CharacterCamera* characterCamera = nullptr;
+    engine::Vector3 characterDefaultSpawn {0.0f, -30.0f, 0.0f};
+    int characterSpacing = 10;
+    float characterDepthSpacing = 0.1f;
+    StorySceneCamera* storySceneCamera = nullptr;
+    engine::PrefabPtr locationPrefab;
+    int locationSpacing = 30;
+    StoryVisualCamera* storyVisualCamera = nullptr;
+    engine::PrefabPtr storyCGPrefab;
+    engine::Transform* storyCGRuntimeRoot = nullptr;
+    StoryItemBehaviour* storyItemBehaviour = nullptr;
+    StoryComicsBehaviour* storyComicsBehaviour = nullptr;
+    StoryPerspectiveChangeBehaviour* storyPerspectiveChangeBehaviour = nullptr;
+    StartConversationBehaviour* startConversationBehaviour = nullptr;
+    // The dialogue panel whose figures follow the stage and which a skip continues;
+    // null: the first one found in the scene.
+    UIDialoguePanel* dialoguePanel = nullptr;
+    // The runtime conversations run in; null: the game's one runtime.
+    dialogue::DialogueSystem* dialogueSystem = nullptr;
+
+    // Raised at the end of the first frame's start-up (the control bar reads IsAuto then)
+    // and when the section's model is loaded and built (the intro starts then).
+    engine::Event<> OnInitialise;
+    engine::Event<> OnModelReady;
+    // Raised instead of OnModelReady when the section's model cannot be loaded.
+    engine::Event<> OnModelFailed;
+
+    static StorySceneController* Instance() { return instance; }
+    // The section to play; survives scene changes.
+    static const std::optional<::ChapterID>& CurrentChapterID() { return currentChapterID; }
+    static void SetCurrentChapterID(std::optional<::ChapterID> id) { currentChapterID = id; }
+    // The loaded model of the current section (null until loaded, and after the scene).
+    static const StorySceneModel* CurrentStorySceneModel() { return storySceneModel; }
+    // The scene to go to when the menu cannot be loaded (a build without the main menu).
+    static std::string fallbackMenuScene;
+
+    void GoToLocation(int locationID);
+    void ShowCharacters(const std::vector<int>& characterIDs);
+    StoryCharacterRuntimeObject* GetStoryCharacter(int id) const;
+    StoryCharacterRuntimeObject* GetUICharacter(int id) const;
+    bool HasUICharacter(int id) const;
+    void SetCharacterExpression(const std::string& expressionName, int characterID);
+    void SetCharacterOutlook(const std::string& outlookName, int characterID);
+    void ShowCG(const std::string& id);
+    void HideCG(const std::string& id);
+    void ShowComics(const std::string& id, StoryComicsBehaviour::EntryEffect entry,
+                    const std::vector<StoryComicsBehaviour::MiddleEffect>& middle);
+    void HideComics(StoryComicsBehaviour::ExitEffect exit);
+    void ShowItem(const std::string& id);
+    void HideItem();
+    bool HasAudioClip(const std::string& name) const;
+    // The clip of that name, or null.
+    const StoryAudioClip* GetAudioClip(const std::string& name) const;
+    void CameraAnimation(StorySceneCamera::AnimationTrack track);
+    void CameraVibrate(const VibrateArg& arg);
+    void CameraFadeIn(float seconds);
+    void CameraFadeOut(float seconds);
+    void PerspectiveChange(int characterID, StoryPerspectiveChangeBehaviour::AnimationType type);
+    // Turns auto-advance on or off, remembered across runs; on advances the line shown.
+    void SetDialogueAuto(bool on);
+    // Auto-advance for this scene only, not remembered (designer and test runs).
+    void SetDialogueAutoForSession(bool on);
+    bool IsAuto() const { return isAuto; }
+    void SkipDialogueToResponse();
+    void ClearAllVisualElement();
+    void StopConversation();
+    void LoadMainMenu();
+
+    // Prefixes the line's sequence for auto-advance (nothing while auto is off).
+    void OnSubtitlePrepare(dialogue::Subtitle& subtitle) const;
+
+    const std::string& LastCGId() const { return lastCGId; }
+    int LastLocationID() const { return lastLocationID; }
+    engine::Vector3 CGSpawnPosition() const { return cgSpawnPosition; }
+    engine::Transform* StoryLocationRuntimeRoot() const { return storyLocationRuntimeRoot; }
+    StoryCGBehaviour* GetCG(const std::string& id) const;
+    StoryLocationRuntimeObject* GetLocation(int id) const;
+    const std::vector<StoryCharacterRuntimeObject*>& UIStoryCharacters() const { return uiStoryCharacters; }
+    bool IsModelReady() const { return modelReady; }
+    dialogue::DialogueSystem& System() const;
+
+    // Builds the stage from one model; false when a template lacked its component and the
+    // rest of that model was abandoned.
+    bool GenerateSceneFromModel(const StorySceneModel& model);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool BuildCharacters(const StorySceneModel& model);
+    void CollectUICharacters();
+    bool BuildLocations(const StorySceneModel& model);
+    void BuildCGs(const StorySceneModel& model);
+    void OnSectionModelLoaded(StorySceneModel* model);
+    void OnStoryEnded(const StoryEndedEventArgs& args);
+    void OnCharacterEnter(int id);
+    void OnCharacterExit(int id);
+    UIDialoguePanel* Panel() const;
+
+    static StorySceneController* instance;
+    static std::optional<::ChapterID> currentChapterID;
+    static const StorySceneModel* storySceneModel;
+
+    std::map<int, StoryCharacterRuntimeObject*> characterRuntimeObjects;
+    std::map<int, StoryCharacterRuntimeObject*> uiCharacterRuntimeObjects;
+    std::vector<StoryCharacterRuntimeObject*> uiStoryCharacters;
+    std::map<int, StoryLocationRuntimeObject*> storyLocationRuntimeObjects;
+    std::map<std::string, StoryCGBehaviour*, std::less<>> storyCGBehaviourDict;
+    std::map<std::string, std::shared_ptr<const StoryItemModel>, std::less<>> storyItemModelDict;
+    std::map<std::string, std::shared_ptr<const StoryComicsModel>, std::less<>> storyComicsModelDict;
+    std::map<std::string, StoryAudioClip, std::less<>> audioClipDict;
+    engine::Transform* storyLocationRuntimeRoot = nullptr;
+    int lastLocationID = -1;
+    bool isFirstLocation = true;
+    engine::Vector3 cgSpawnPosition;
+    std::string lastCGId;
+    bool isAuto = false;
+    bool modelReady = false;
+    engine::AssetHandle<StorySceneModel> sceneModelHandle;
+
+    engine::Connection storyEndedConnection;
+    engine::Connection subtitleConnection;
+    engine::Connection enterConnection;
+    engine::Connection exitConnection;
+};

@@ -1,0 +1,62 @@
+#include "story/controller/StorySceneDialogueEvent.h"
+
+#include "dialogue/DialogueManager.h"
+#include "dialogue/DialogueSystem.h"
+#include "dialogue/flow/Subtitle.h"
+
+int StorySceneDialogueEvent::lastConversationID = -1;
+int StorySceneDialogueEvent::lastConversationSubtitleID = -1;
+
+engine::Event<dialogue::Subtitle&>& StorySceneDialogueEvent::OnSubtitlePrepare() {
+    static engine::Event<dialogue::Subtitle&> event;
+    return event;
+}
+
+engine::Event<const dialogue::Subtitle&>& StorySceneDialogueEvent::OnSubtitleSpoken() {
+    static engine::Event<const dialogue::Subtitle&> event;
+    return event;
+}
+
+engine::Event<StorySceneDialogueEvent*, const ConversationFinishEventArgs&>&
+StorySceneDialogueEvent::OnConversationFinish() {
+    static engine::Event<StorySceneDialogueEvent*, const ConversationFinishEventArgs&> event;
+    return event;
+}
+
+dialogue::DialogueSystem& StorySceneDialogueEvent::System() const {
+    return dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
+}
+
+void StorySceneDialogueEvent::OnEnable() {
+    dialogue::DialogueSystem& system = System();
+    lineConnection = system.OnConversationLine().Subscribe([this](dialogue::Subtitle& s) { OnConversationLine(s); });
+    lineEndConnection =
+        system.OnConversationLineEnd().Subscribe([this](const dialogue::Subtitle& s) { OnConversationLineEnd(s); });
+    endConnection =
+        system.OnConversationEnd().Subscribe([this](const dialogue::Conversation& c) { OnConversationEnd(c); });
+}
+
+void StorySceneDialogueEvent::OnDisable() {
+    lineConnection.Disconnect();
+    lineEndConnection.Disconnect();
+    endConnection.Disconnect();
+}
+
+void StorySceneDialogueEvent::OnConversationLine(dialogue::Subtitle& subtitle) {
+    lastConversationID = subtitle.ConversationID();
+    lastConversationSubtitleID = subtitle.EntryID();
+    OnSubtitlePrepare().Invoke(subtitle);
+}
+
+void StorySceneDialogueEvent::OnConversationLineEnd(const dialogue::Subtitle& subtitle) {
+    OnSubtitleSpoken().Invoke(subtitle);
+}
+
+void StorySceneDialogueEvent::OnConversationEnd(const dialogue::Conversation&) {
+    // The last line shown decides: its conversation (a link may have led into another
+    // conversation) and whether it was that conversation's last entry.
+    const dialogue::Conversation* conversation = System().MasterDatabase().GetConversation(lastConversationID);
+    if (!conversation || conversation->dialogueEntries.empty()) return;
+    if (conversation->dialogueEntries.back().id != lastConversationSubtitleID) return;
+    OnConversationFinish().Invoke(this, ConversationFinishEventArgs {conversation->Title()});
+}
