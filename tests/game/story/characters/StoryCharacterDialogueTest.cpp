@@ -100,6 +100,7 @@ TEST(DialogueActorControllerTest, SetsTheActorsDisplayNameFromTheTextTableInTheC
     const dialogue::LuaValue* shown = system.Lua().Variables().FindActorField("Ye", "Display Name");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->AsText(), "技師");
+    EXPECT_EQ(system.MakeCharacterInfo(5, nullptr).name, "技師") << "later lines show the new name";
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Text table field id: Ye_07"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Set display name to 技師"));
 
