@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <span>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -53,3 +57,10 @@ private:
     engine::Vector3 defaultCameraLocalPosition;
     engine::SequencePtr sequence;
 };
+
+// Member names by value, for command parameters and messages.
+inline std::span<const std::string_view> EnumNames(StorySceneCamera::AnimationTrack) {
+    static constexpr std::array<std::string_view, 4> names {"LEFT_TO_RIGHT", "RIGHT_TO_LEFT", "TOP_TO_BOTTOM",
+                                                            "BOTTOM_TO_TOP"};
+    return names;
+}

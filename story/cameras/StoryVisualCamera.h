@@ -24,10 +24,12 @@ class SpriteRenderer;
 // (the flashback). At creation it finds its camera, widens it on screens narrower than
 // the design aspect, maps the effect models by effect and switches the volume off.
 //
-// A fade completes the running fade first; a shake completes the running shake. An
-// effect stays on until NONE is asked for (or StopPostProcessEffect). The renderer,
-// layer and volume are not owned: they are parts of the camera rig this component
-// sits on, and the effect models are content owned by the asset system.
+// The settings must be in place when it wakes: build the rig asleep and wake it whole
+// (StoryCameraPrefabs does). A fade completes the running fade first; a shake
+// completes the running shake. An effect stays on until NONE is asked for (or
+// StopPostProcessEffect). The renderer, layer and volume are not owned: they are parts
+// of the camera rig this component sits on, and the effect models are content owned
+// by the asset system.
 class StoryVisualCamera : public engine::Component {
 public:
     using PostProcessEffect = ::PostProcessEffect;
