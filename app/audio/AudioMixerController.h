@@ -12,10 +12,10 @@ class Slider;
 }
 
 // The volume panel: slider 0 sets the music volume, slider 1 the effects volume (further
-// sliders are ignored). A slider's value is a linear volume; it is stored in the
-// preference store under the key of the same name as the mixer parameter it sets, in
-// decibels, as 20 × ln(value) (the natural logarithm: 0.5 gives -13.86 dB, 0 gives minus
-// infinity, which the mixer takes as silence).
+// sliders are ignored). A slider's value is a linear volume: the mixer parameter gets it
+// in decibels, as 20 × ln(value) (the natural logarithm: 0.5 gives -13.86 dB, 0 gives
+// minus infinity, which the mixer takes as silence), and the preference store keeps the
+// linear value under the key of the same name as the parameter.
 //
 // Subscribes to its sliders while enabled. The sliders and the mixer are configured
 // fields; it owns neither.

@@ -7,8 +7,7 @@
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/LocalizationController.h"
 #include "app/localisation/LocalizationView.h"
-#include "app/localisation/LocalizeTextProperty.h"
-#include "app/localisation/LocalizeUIBehaviour.h"
+#include "app/localisation/LocalizedLabel.h"
 #include "dialogue/text/TextTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
@@ -31,23 +30,6 @@ constexpr Vector2 LANGUAGE_BUTTON_SIZE{560.0f, 112.0f};
 constexpr float CLOSE_SIZE = 84.0f;
 constexpr float TITLE_HEIGHT = 180.0f;
 constexpr float PANEL_MARGIN = 64.0f;
-
-// A label showing a key of the UI table in the current language, in the language's font.
-RichText* AddLocalizedLabel(RectTransform* rect, const char* key, float size, Color color, bool title) {
-    RichText* text = UIStyle::AddLabel(rect, key, size, color, title);
-    GameObject* object = rect->gameObject();
-    auto* label = object->AddComponent<LocalizeUIBehaviour>();
-    label->fallbackText = key;
-    if (auto table = LocalizationAssets::UITextTable()) {
-        label->textTable = table.get();
-        label->fieldName = key;
-    }
-    auto* style = object->AddComponent<LocalizeTextProperty>();
-    style->textPropertyModel = LocalizationAssets::LoadTextPropertyModel(
-        title ? LocalizationAssets::TEXT_PROPERTY_HEADING : LocalizationAssets::TEXT_PROPERTY_DEFAULT);
-    label->UpdateText();
-    return text;
-}
 
 Button* AddLanguageButton(RectTransform* panel, const std::string& code, float y) {
     RectTransform* rect = UIStyle::AddRect(panel, "Language_" + code, {0.0f, y}, LANGUAGE_BUTTON_SIZE);
@@ -97,7 +79,8 @@ LanguagePanel::Parts LanguagePanel::Build(Transform* parent, LocalizationControl
 
     const float top = panelSize.y * 0.5f;
     RectTransform* titleRect = UIStyle::AddRect(panel, "Title", {0.0f, top - 84.0f}, {panelSize.x - 240.0f, 90.0f});
-    AddLocalizedLabel(titleRect, "UI_LANGUAGE_PANEL_TITLE", UIStyle::TITLE_SIZE, UIStyle::ACCENT, true)
+    LocalizedLabel::Add(titleRect, "UI_LANGUAGE_PANEL_TITLE", UIStyle::TITLE_SIZE, UIStyle::ACCENT,
+                        LocalizedLabel::Style::Heading)
         ->SetAutoSize(true, 32.0f, UIStyle::TITLE_SIZE);
     UIStyle::AddRoundedImage(UIStyle::AddRect(panel, "Divider", {0.0f, top - 142.0f}, {180.0f, 8.0f}),
                              UIStyle::ACCENT_SOFT, 4);

@@ -18,8 +18,9 @@ public:
     // The UI text table: every fixed text of the game by key, in "en", "zh-TW", "zh-CN".
     // Its languages are also the languages the game offers.
     static constexpr const char* UI_TEXT_TABLE = "Assets/Localization/UITextTable.asset";
-    // Fonts per language for body texts, headings on panels (bold, no outline) and
-    // titles over pictures (bold, outlined).
+    // Fonts per language for body texts, headings on panels (regular faces without
+    // outline: LocalizedLabel bolds headings through markup, which also bolds the CJK
+    // font that has no bold face) and titles over pictures (bold, outlined).
     static constexpr const char* TEXT_PROPERTY_DEFAULT = "Assets/Localization/TextProperty_Default.asset";
     static constexpr const char* TEXT_PROPERTY_HEADING = "Assets/Localization/TextProperty_Heading.asset";
     static constexpr const char* TEXT_PROPERTY_TITLE = "Assets/Localization/TextProperty_Title.asset";

@@ -26,7 +26,7 @@ void LocalizeUIBehaviour::ApplyText(const std::string& text) {
         uiText_ = gameObject()->GetComponent<engine::Text>();
     }
     if (richText_ != nullptr) {
-        richText_->SetText(text);
+        richText_->SetText(bold ? "<b>" + text + "</b>" : text);
     } else if (uiText_ != nullptr) {
         uiText_->SetText(text);
     }

@@ -16,6 +16,10 @@ class Text;
 // their numbers back into the text then). The text component is found on first use.
 class LocalizeUIBehaviour : public dialogue::LocalizeUI {
 public:
+    // Configured field: show the rich text in bold markup, so that a font without a bold
+    // face (the CJK font) is drawn bold as well. CurrentText() stays the plain text.
+    bool bold = false;
+
     engine::Event<> OnLocalized;
 
     void UpdateText() override;

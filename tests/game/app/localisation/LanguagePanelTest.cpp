@@ -50,18 +50,18 @@ TEST_F(LanguagePanelTest, TheSettingsButtonOpensThePanelAndEachButtonSwitchesToI
     EXPECT_FALSE(parts.overlay->IsOpen());
     parts.view->languagePanelButton->Press();
     EXPECT_TRUE(parts.overlay->IsOpen());
-    EXPECT_EQ(Title()->GetText(), "Choose a Language");
+    EXPECT_EQ(Title()->GetText(), "<b>Choose a Language</b>") << "headings are bold in every language";
     EXPECT_TRUE(Highlighted(0));
 
     parts.languageButtons[2]->Press();
     EXPECT_EQ(dialogue::Localization::Language(), "zh-CN");
-    EXPECT_EQ(Title()->GetText(), "选择语言");
+    EXPECT_EQ(Title()->GetText(), "<b>选择语言</b>");
     EXPECT_EQ(Title()->FontPath(), engine::FontCache::CJK_FONT);
     EXPECT_FALSE(Highlighted(0));
     EXPECT_TRUE(Highlighted(2));
 
     parts.languageButtons[1]->Press();
-    EXPECT_EQ(Title()->GetText(), "選擇語言");
+    EXPECT_EQ(Title()->GetText(), "<b>選擇語言</b>");
     const auto* label = parts.languageButtons[0]->transform()->Find("Label")->gameObject()->GetComponent<engine::RichText>();
     EXPECT_EQ(label->GetText(), "English") << "each language is named in its own script";
 }

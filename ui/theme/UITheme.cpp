@@ -1,0 +1,130 @@
+#include "ui/theme/UITheme.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "ui/buttons/AdvancedButton.h"
+#include "ui/buttons/UIButtonClickEffect.h"
+#include "ui/theme/UISwitch.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float SHADOW_DROP = 12.0f;
+constexpr float TRACK_HEIGHT = 16.0f;
+constexpr float KNOB_INSET = 6.0f;
+
+ColorBlock PressColors() {
+    ColorBlock colors;
+    colors.pressedColor = UITheme::PRESSED_TINT;
+    return colors;
+}
+
+// A rect inside `parent` spanning its width between horizontal insets, centred vertically,
+// `height` tall.
+RectTransform* AddBand(Transform* parent, const std::string& name, float inset, float height) {
+    RectTransform* rect = UIStyle::AddStretched(parent, name);
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({1.0f, 0.5f});
+    rect->SetSizeDelta({-2.0f * inset, height});
+    return rect;
+}
+
+} // namespace
+
+Color UITheme::LabelColor(ButtonKind kind) { return kind == ButtonKind::Primary ? UIStyle::ON_ACCENT : UIStyle::INK; }
+
+RectTransform* UITheme::AddCard(Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
+    RectTransform* card = UIStyle::AddRect(parent, name, position, size);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(card, "Shadow", {0.0f, -SHADOW_DROP}, size), UIStyle::PANEL_SHADOW)
+        ->SetRaycastTarget(false);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(card, "Background", {0.0f, 0.0f}, size), UIStyle::PANEL);
+    return card;
+}
+
+UITheme::ButtonParts UITheme::AddButton(Transform* parent, const std::string& name, Vector2 position, Vector2 size,
+                                        ButtonKind kind, UIButtonCategory category) {
+    ButtonParts parts;
+    RectTransform* rect = UIStyle::AddRect(parent, name, position, size);
+    GameObject* object = rect->gameObject();
+    parts.fill = UIStyle::AddRoundedImage(rect, kind == ButtonKind::Primary ? UIStyle::ACCENT : UIStyle::SECONDARY,
+                                          static_cast<int>(std::min(size.y * 0.5f, 40.0f)));
+    parts.button = object->AddComponent<AdvancedButton>();
+    parts.button->SetTargetGraphic(parts.fill);
+    parts.button->SetColors(PressColors());
+    auto* effect = object->AddComponent<UIButtonClickEffect>();
+    effect->uIButtonCategory = category;
+    parts.labelRect = UIStyle::AddStretched(rect, "Label");
+    parts.labelRect->SetSizeDelta({-2.0f * GAP, 0.0f});
+    return parts;
+}
+
+Toggle* UITheme::AddSwitch(Transform* parent, const std::string& name, Vector2 position, bool isOn) {
+    RectTransform* rect = UIStyle::AddRect(parent, name, position, SWITCH_SIZE);
+    GameObject* object = rect->gameObject();
+    const bool wasActive = object->ActiveSelf();
+    object->SetActive(false); // the look wakes with every field set
+    const int radius = static_cast<int>(SWITCH_SIZE.y * 0.5f);
+    Image* track = UIStyle::AddRoundedImage(rect, isOn ? UIStyle::ACCENT : TRACK, radius);
+    const float knobSize = SWITCH_SIZE.y - 2.0f * KNOB_INSET;
+    RectTransform* knob = UIStyle::AddRect(rect, "Knob", {0.0f, 0.0f}, {knobSize, knobSize});
+    UIStyle::AddRoundedImage(knob, UIStyle::ON_ACCENT, static_cast<int>(knobSize * 0.5f))->SetRaycastTarget(false);
+
+    auto* toggle = object->AddComponent<Toggle>();
+    toggle->SetTargetGraphic(track);
+    toggle->SetColors(PressColors());
+    toggle->SetIsOnWithoutNotify(isOn);
+    auto* look = object->AddComponent<UISwitch>();
+    look->toggle = toggle;
+    look->track = track;
+    look->knob = knob;
+    look->onColor = UIStyle::ACCENT;
+    look->offColor = TRACK;
+    look->knobTravel = (SWITCH_SIZE.x - SWITCH_SIZE.y) * 0.5f;
+    object->SetActive(wasActive);
+    return toggle;
+}
+
+Slider* UITheme::AddSlider(Transform* parent, const std::string& name, Vector2 position, float width) {
+    RectTransform* rect = UIStyle::AddRect(parent, name, position, {width, SLIDER_HEIGHT});
+    GameObject* object = rect->gameObject();
+    // An invisible strip as tall as the knob takes the touches.
+    object->AddComponent<Image>()->SetColor(Color::White().WithAlpha(0.0f));
+
+    const float knob = SLIDER_HEIGHT;
+    const float half = knob * 0.5f;
+    RectTransform* track = AddBand(rect, "Background", 0.0f, TRACK_HEIGHT);
+    UIStyle::AddRoundedImage(track, TRACK, static_cast<int>(TRACK_HEIGHT * 0.5f))->SetRaycastTarget(false);
+
+    // Fill and knob move over the track less half a knob at each end, so the knob's
+    // centre sits on the value and never leaves the track.
+    RectTransform* fillArea = AddBand(rect, "Fill Area", half, TRACK_HEIGHT);
+    RectTransform* fill = UIStyle::AddStretched(fillArea, "Fill");
+    fill->SetSizeDelta({half, 0.0f});
+    fill->SetAnchoredPosition({-half * 0.5f, 0.0f});
+    UIStyle::AddRoundedImage(fill, UIStyle::ACCENT, static_cast<int>(TRACK_HEIGHT * 0.5f))->SetRaycastTarget(false);
+
+    RectTransform* handleArea = AddBand(rect, "Handle Slide Area", half, SLIDER_HEIGHT);
+    RectTransform* handle = UIStyle::AddStretched(handleArea, "Handle");
+    handle->SetSizeDelta({knob, 0.0f});
+    Image* handleImage = UIStyle::AddRoundedImage(handle, UIStyle::ACCENT, static_cast<int>(half));
+    handleImage->SetRaycastTarget(false);
+    constexpr float DOT = 26.0f;
+    RectTransform* dot = UIStyle::AddRect(handle, "Dot", {0.0f, 0.0f}, {DOT, DOT});
+    UIStyle::AddRoundedImage(dot, UIStyle::ON_ACCENT, static_cast<int>(DOT * 0.5f))->SetRaycastTarget(false);
+
+    auto* slider = object->AddComponent<Slider>();
+    slider->SetTargetGraphic(handleImage);
+    slider->SetColors(PressColors());
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(1.0f);
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    return slider;
+}
