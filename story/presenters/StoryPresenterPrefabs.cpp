@@ -44,7 +44,7 @@ constexpr Vector2 ITEM_CARD_SIZE {700.0f, 700.0f};
 constexpr Vector2 ITEM_PICTURE_SIZE {540.0f, 540.0f};
 // The shipped comics strips are 1800 x 640 pixels.
 constexpr Vector2 COMICS_SIZE {18.0f, 6.4f};
-constexpr float COMICS_BORDER = 0.22f;
+constexpr float COMICS_BORDER = 0.12f;
 constexpr float CARD_BAND_HEIGHT = 3.6f;
 
 // A white square of one world unit, shared: tinted and scaled into plain shapes.
@@ -247,7 +247,7 @@ StoryPerspectiveChangeBehaviour* StoryPresenterPrefabs::BuildPerspectiveCard(Sce
         // fill and edges are sized children.
         GameObject* band = cardObject->CreateChild("Band");
         band->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
-        AddShape(*band, "Fill", {}, {19.4f, CARD_BAND_HEIGHT}, Color {0.227f, 0.118f, 0.275f, 0.92f},
+        AddShape(*band, "Fill", {}, {19.4f, CARD_BAND_HEIGHT}, Color {0.227f, 0.118f, 0.275f, 0.96f},
                  CARD_SORTING_ORDER);
         AddShape(*band, "Edge Top", {0.0f, CARD_BAND_HEIGHT / 2, 0.0f}, {19.4f, 0.07f}, CARD_EDGE,
                  CARD_SORTING_ORDER + 1);
