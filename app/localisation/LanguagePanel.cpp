@@ -41,8 +41,9 @@ Button* AddLanguageButton(RectTransform* panel, const std::string& code, float y
     if (auto table = LocalizationAssets::UITextTable()) {
         name = table->GetFieldTextForLanguage("LANGUAGE_NAME_" + code, code);
     }
-    RichText* label = UIStyle::AddLabel(UIStyle::AddStretched(rect, "Label"), name, UIStyle::BUTTON_LABEL_SIZE,
-                                        UIStyle::INK, true);
+    // Bold through markup on the regular face, so the Chinese names are bold as well.
+    RichText* label = UIStyle::AddLabel(UIStyle::AddStretched(rect, "Label"), "<b>" + name + "</b>",
+                                        UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK);
     auto* highlight = rect->gameObject()->AddComponent<LanguageButtonHighlight>();
     highlight->languageCode = code;
     highlight->image = fill;

@@ -62,8 +62,10 @@ constexpr float CARD_BOTTOM = BOTTOM + STATUS_HEIGHT + UITheme::GAP;
 constexpr float CARD_HEIGHT = CARD_TOP - CARD_BOTTOM;
 constexpr float INNER_WIDTH = CARD_WIDTH - 2.0f * UITheme::CARD_PADDING;
 // Card contents start below the card's heading.
-constexpr float CARD_HEADING_SPACE = 150.0f;
-constexpr Vector2 ROW_BUTTON_SIZE{INNER_WIDTH, 96.0f};
+constexpr float CARD_HEADING_SPACE = 140.0f;
+constexpr Vector2 ROW_BUTTON_SIZE{INNER_WIDTH, UITheme::BUTTON_SIZE.y};
+// Rows of buttons stand a little closer than the cards.
+constexpr float ROW_GAP = 24.0f;
 constexpr float PARAGRAPH_SIZE = 34.0f;
 
 struct Cards {
@@ -88,7 +90,7 @@ RectTransform* AddSection(Transform* parent, const std::string& name, float x, c
     AddCardText(card, "Heading", titleKey, top - UITheme::CARD_PADDING - 32.0f, {INNER_WIDTH, 64.0f},
                 UITheme::SECTION_TITLE_SIZE, UIStyle::ACCENT, LocalizedLabel::Style::Heading)
         ->SetAutoSize(true, 30.0f, UITheme::SECTION_TITLE_SIZE);
-    UIStyle::AddRoundedImage(UIStyle::AddRect(card, "Divider", {-INNER_WIDTH * 0.5f + 60.0f, top - 118.0f}, {120.0f, 8.0f}),
+    UIStyle::AddRoundedImage(UIStyle::AddRect(card, "Divider", {-INNER_WIDTH * 0.5f + 60.0f, top - 114.0f}, {120.0f, 8.0f}),
                              UIStyle::ACCENT_SOFT, 4);
     return card;
 }
@@ -160,7 +162,7 @@ Button* BuildHeader(Transform* canvas) {
 
 void BuildViewsCard(RectTransform* card, UIShowcase* screen) {
     float y = CARD_HEIGHT * 0.5f - CARD_HEADING_SPACE - ROW_BUTTON_SIZE.y * 0.5f;
-    const float step = ROW_BUTTON_SIZE.y + UITheme::GAP;
+    const float step = ROW_BUTTON_SIZE.y + ROW_GAP;
     screen->menuButton = AddRowButton(card, "MenuButton", y, UITheme::ButtonKind::Primary, "SHOWCASE_OPEN_MENU");
     screen->popUpButton = AddRowButton(card, "PopUpButton", y -= step, UITheme::ButtonKind::Primary, "SHOWCASE_OPEN_POPUP");
     screen->noticesButton =
@@ -179,14 +181,14 @@ Slider* AddVolumeRow(RectTransform* card, const std::string& name, const std::st
 
 void BuildSettingsCard(RectTransform* card, UIShowcase* screen, AudioController* audio) {
     const float top = CARD_HEIGHT * 0.5f;
-    const float switchY = top - CARD_HEADING_SPACE - 32.0f;
+    const float switchY = top - CARD_HEADING_SPACE - UITheme::TOUCH_HEIGHT * 0.5f;
     AddCardText(card, "MusicSwitchLabel", "SHOWCASE_MUSIC_SWITCH", switchY, {INNER_WIDTH - UITheme::SWITCH_SIZE.x - 20.0f, 64.0f},
                 UITheme::TEXT_SIZE, UIStyle::INK);
     screen->musicSwitch = UITheme::AddSwitch(
         card, "MusicSwitch", {INNER_WIDTH * 0.5f - UITheme::SWITCH_SIZE.x * 0.5f, switchY}, true);
 
     screen->musicSlider = AddVolumeRow(card, "MusicVolume", "UI_MUSIC_VOLUME", switchY - 96.0f, &screen->musicValue);
-    screen->effectsSlider = AddVolumeRow(card, "EffectsVolume", "UI_SFX_VOLUME", switchY - 228.0f, &screen->effectsValue);
+    screen->effectsSlider = AddVolumeRow(card, "EffectsVolume", "UI_SFX_VOLUME", switchY - 224.0f, &screen->effectsValue);
 
     const float buttonY = -top + UITheme::CARD_PADDING + ROW_BUTTON_SIZE.y * 0.5f;
     screen->testSoundButton = AddRowButton(card, "TestSoundButton", buttonY, UITheme::ButtonKind::Secondary,
@@ -329,7 +331,11 @@ void UIShowcase::OnEnable() {
         connections_.push_back(popUp->OnClose.Subscribe([this] { Note("pop-up closed", "SHOWCASE_EVENT_POPUP_CLOSED"); }));
     }
     connections_.push_back(UIController::OnEmptyBack().Subscribe([this] { Note("empty back", "SHOWCASE_EVENT_EMPTY_BACK"); }));
+    // Any change of language re-tells the last event in the new language; the player's
+    // own change is an event of its own.
     connections_.push_back(dialogue::Localization::OnLanguageChanged().Subscribe([this] { ShowStatus(); }));
+    connections_.push_back(LocalizationController::OnLanguageChanged().Subscribe(
+        [this] { Note("language " + dialogue::Localization::Language(), "SHOWCASE_EVENT_LANGUAGE"); }));
     WireMenus();
     ShowStatus();
     ShowVolumes();

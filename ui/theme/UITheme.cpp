@@ -36,6 +36,9 @@ RectTransform* AddBand(Transform* parent, const std::string& name, float inset, 
     return rect;
 }
 
+// An invisible image over the whole of the object's rect, so all of it takes touches.
+void AddTouchStrip(GameObject* object) { object->AddComponent<Image>()->SetColor(Color::White().WithAlpha(0.0f)); }
+
 } // namespace
 
 Color UITheme::LabelColor(ButtonKind kind) { return kind == ButtonKind::Primary ? UIStyle::ON_ACCENT : UIStyle::INK; }
@@ -66,14 +69,16 @@ UITheme::ButtonParts UITheme::AddButton(Transform* parent, const std::string& na
 }
 
 Toggle* UITheme::AddSwitch(Transform* parent, const std::string& name, Vector2 position, bool isOn) {
-    RectTransform* rect = UIStyle::AddRect(parent, name, position, SWITCH_SIZE);
+    RectTransform* rect = UIStyle::AddRect(parent, name, position, {SWITCH_SIZE.x, TOUCH_HEIGHT});
     GameObject* object = rect->gameObject();
     const bool wasActive = object->ActiveSelf();
     object->SetActive(false); // the look wakes with every field set
-    const int radius = static_cast<int>(SWITCH_SIZE.y * 0.5f);
-    Image* track = UIStyle::AddRoundedImage(rect, isOn ? UIStyle::ACCENT : TRACK, radius);
+    AddTouchStrip(object);
+    RectTransform* trackRect = UIStyle::AddRect(rect, "Track", {0.0f, 0.0f}, SWITCH_SIZE);
+    Image* track = UIStyle::AddRoundedImage(trackRect, isOn ? UIStyle::ACCENT : TRACK, static_cast<int>(SWITCH_SIZE.y * 0.5f));
+    track->SetRaycastTarget(false);
     const float knobSize = SWITCH_SIZE.y - 2.0f * KNOB_INSET;
-    RectTransform* knob = UIStyle::AddRect(rect, "Knob", {0.0f, 0.0f}, {knobSize, knobSize});
+    RectTransform* knob = UIStyle::AddRect(trackRect, "Knob", {0.0f, 0.0f}, {knobSize, knobSize});
     UIStyle::AddRoundedImage(knob, UIStyle::ON_ACCENT, static_cast<int>(knobSize * 0.5f))->SetRaycastTarget(false);
 
     auto* toggle = object->AddComponent<Toggle>();
@@ -92,13 +97,11 @@ Toggle* UITheme::AddSwitch(Transform* parent, const std::string& name, Vector2 p
 }
 
 Slider* UITheme::AddSlider(Transform* parent, const std::string& name, Vector2 position, float width) {
-    RectTransform* rect = UIStyle::AddRect(parent, name, position, {width, SLIDER_HEIGHT});
+    RectTransform* rect = UIStyle::AddRect(parent, name, position, {width, TOUCH_HEIGHT});
     GameObject* object = rect->gameObject();
-    // An invisible strip as tall as the knob takes the touches.
-    object->AddComponent<Image>()->SetColor(Color::White().WithAlpha(0.0f));
+    AddTouchStrip(object);
 
-    const float knob = SLIDER_HEIGHT;
-    const float half = knob * 0.5f;
+    const float half = SLIDER_KNOB * 0.5f;
     RectTransform* track = AddBand(rect, "Background", 0.0f, TRACK_HEIGHT);
     UIStyle::AddRoundedImage(track, TRACK, static_cast<int>(TRACK_HEIGHT * 0.5f))->SetRaycastTarget(false);
 
@@ -110,12 +113,12 @@ Slider* UITheme::AddSlider(Transform* parent, const std::string& name, Vector2 p
     fill->SetAnchoredPosition({-half * 0.5f, 0.0f});
     UIStyle::AddRoundedImage(fill, UIStyle::ACCENT, static_cast<int>(TRACK_HEIGHT * 0.5f))->SetRaycastTarget(false);
 
-    RectTransform* handleArea = AddBand(rect, "Handle Slide Area", half, SLIDER_HEIGHT);
+    RectTransform* handleArea = AddBand(rect, "Handle Slide Area", half, SLIDER_KNOB);
     RectTransform* handle = UIStyle::AddStretched(handleArea, "Handle");
-    handle->SetSizeDelta({knob, 0.0f});
+    handle->SetSizeDelta({SLIDER_KNOB, 0.0f});
     Image* handleImage = UIStyle::AddRoundedImage(handle, UIStyle::ACCENT, static_cast<int>(half));
     handleImage->SetRaycastTarget(false);
-    constexpr float DOT = 26.0f;
+    constexpr float DOT = 24.0f;
     RectTransform* dot = UIStyle::AddRect(handle, "Dot", {0.0f, 0.0f}, {DOT, DOT});
     UIStyle::AddRoundedImage(dot, UIStyle::ON_ACCENT, static_cast<int>(DOT * 0.5f))->SetRaycastTarget(false);
 

@@ -20,11 +20,13 @@ class AdvancedButton;
 // type sizes, rounded sprites): the spacing every screen keeps, the card a group of widgets
 // sits on, and builders for the pressable button, the on/off switch and the slider.
 //
-// Sizes are canvas units of the 1920x1080 reference canvas. On a phone held in landscape
-// that canvas is about 14 cm wide, so TEXT_SIZE (38) is a little over 2.5 mm tall and the
-// smallest touch target (SWITCH_SIZE.y, 64) close to 5 mm; nothing a finger presses is
-// smaller. The builders make plain widgets; labels are added by the caller (usually
-// localised) on the rect each builder returns for it.
+// Sizes are canvas units of the 1920x1080 reference canvas, which the screen fits whole
+// (bars on the long sides). On a 6.1-inch phone held in landscape that canvas is about
+// 11.5 cm wide, so one unit is about 0.06 mm: TEXT_SIZE (38) is an em of 2.3 mm and the
+// smallest text (CAPTION_SIZE, 32) 1.9 mm; nothing a finger presses takes touches over
+// less than TOUCH_HEIGHT (96, 5.8 mm), even where it looks slimmer (switch, slider). The
+// builders make plain widgets; labels are added by the caller (usually localised) on the
+// rect each builder returns for it.
 //
 // Keep positions and sizes whole canvas units: sliced images are drawn as nine pieces,
 // and piece edges that fall between pixels show as hairline seams.
@@ -50,9 +52,11 @@ public:
     // press shows on the pale secondary buttons too).
     static constexpr engine::Color PRESSED_TINT = {0.70f, 0.68f, 0.74f, 1.0f};
 
-    static constexpr engine::Vector2 BUTTON_SIZE = {480.0f, 108.0f};
+    static constexpr float TOUCH_HEIGHT = 96.0f;
+    static constexpr engine::Vector2 BUTTON_SIZE = {480.0f, 104.0f};
+    // The switch's track; it takes touches over TOUCH_HEIGHT.
     static constexpr engine::Vector2 SWITCH_SIZE = {128.0f, 64.0f};
-    static constexpr float SLIDER_HEIGHT = 64.0f;
+    static constexpr float SLIDER_KNOB = 60.0f;
 
     enum class ButtonKind { Primary, Secondary };
 
@@ -76,12 +80,13 @@ public:
                                  engine::Vector2 size, ButtonKind kind,
                                  UIButtonCategory category = UIButtonCategory::Default);
 
-    // An on/off switch of SWITCH_SIZE (a Toggle with a UISwitch look) starting at `isOn`.
+    // An on/off switch (a Toggle with a UISwitch look) starting at `isOn`: a track of
+    // SWITCH_SIZE centred in a TOUCH_HEIGHT strip that takes the touches.
     static engine::Toggle* AddSwitch(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                      bool isOn);
 
     // A horizontal 0..1 slider `width` wide: a track, an accent fill up to the knob and a
-    // round knob; the whole SLIDER_HEIGHT strip takes touches.
+    // round knob; the whole TOUCH_HEIGHT strip takes touches.
     static engine::Slider* AddSlider(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                      float width);
 };

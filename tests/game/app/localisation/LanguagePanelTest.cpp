@@ -63,5 +63,5 @@ TEST_F(LanguagePanelTest, TheSettingsButtonOpensThePanelAndEachButtonSwitchesToI
     parts.languageButtons[1]->Press();
     EXPECT_EQ(Title()->GetText(), "<b>選擇語言</b>");
     const auto* label = parts.languageButtons[0]->transform()->Find("Label")->gameObject()->GetComponent<engine::RichText>();
-    EXPECT_EQ(label->GetText(), "English") << "each language is named in its own script";
+    EXPECT_EQ(label->GetText(), "<b>English</b>") << "each language is named in its own script";
 }

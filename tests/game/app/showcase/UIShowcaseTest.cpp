@@ -162,7 +162,7 @@ TEST_F(UIShowcaseTest, SlidersSetAndStoreTheVolumesAndTheSwitchStopsTheMusic) {
     // each end).
     auto* rect = static_cast<engine::RectTransform*>(screen->musicSlider->transform());
     engine::Rect track = rect->CanvasRect();
-    const float half = track.height * 0.5f;
+    const float half = UITheme::SLIDER_KNOB * 0.5f;
     const engine::Vector2 quarter{track.x + half + (track.width - 2.0f * half) * 0.25f, track.Center().y};
     engine::Input::InjectTouchDown(quarter);
     Frame();
@@ -202,13 +202,17 @@ TEST_F(UIShowcaseTest, EveryLanguageShowsItsOwnTextsWithBothIcons) {
         const char* language;
         const char* title;
     };
-    const Case cases[] = {{"en", "Interface Showcase"}, {"zh-TW", "介面展示"}, {"zh-CN", "界面展示"}};
+    // Each case changes the language (the world starts in English).
+    const Case cases[] = {{"zh-TW", "介面展示"}, {"zh-CN", "界面展示"}, {"en", "Interface Showcase"}};
     for (const Case& c : cases) {
         // Through the language panel, as a player changes it.
         TapAndSettle("ShowcaseCanvas/LanguageButton");
+        Shot(std::string("language-panel-before-") + c.language);
         TapAndSettle(std::string("ShowcaseCanvas/LanguagePanel/Panel/Language_") + c.language);
         TapAndSettle("ShowcaseCanvas/LanguagePanel/Panel/CloseButton");
         EXPECT_EQ(dialogue::Localization::Language(), c.language);
+        ASSERT_FALSE(screen->Journal().empty());
+        EXPECT_EQ(screen->Journal().back(), std::string("language ") + c.language);
 
         auto text = [&](const std::string& path) {
             engine::GameObject* object = Object(path);
