@@ -1,10 +1,32 @@
 #include "app/GameRoot.h"
 
 #include "app/audio/AudioController.h"
+#include "dialogue/DialogueManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "tools/CSVDialogueDatabaseImporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "records/GameRecordAssets.h"
+
+namespace {
+
+// The shipped story database goes into the dialogue runtime before the records load, so
+// the saved variable state is applied over it (a database loaded later would reset the
+// variables, and the next save would write that reset state).
+void ImportStoryDatabase() {
+    const std::filesystem::path file = engine::Assets::System().ContentRoot() / GameRoot::STORY_DATABASE_FILE;
+    dialogue::DialogueDatabase database;
+    CSVDialogueDatabaseImporter importer;
+    if (!importer.ImportCSV(database, file.string())) {
+        engine::Log::Error("The story database " + file.string() + " could not be imported (" +
+                           importer.FailureMessage() + "); the story has nothing to play.");
+    }
+    dialogue::DialogueManager::Instance().LoadDatabase(std::move(database));
+}
+
+} // namespace
 
 engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
     engine::SceneManager* scenes = engine::SceneManager::Instance();
@@ -12,6 +34,7 @@ engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
         if (engine::GameObject* kept = scenes->PersistentScene()->Find(OBJECT_NAME)) return kept;
     }
     engine::GameObject* root = scene.CreateGameObject(OBJECT_NAME);
+    ImportStoryDatabase();
     AddPlayerPersistentData(*root);
     AudioController::Build(scene, root->transform());
     engine::GameObject::DontDestroyOnLoad(root);

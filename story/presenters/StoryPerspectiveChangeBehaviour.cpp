@@ -12,6 +12,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/characters/StoryCharacterVisualBehaviour.h"
@@ -57,6 +58,7 @@ void StoryPerspectiveChangeBehaviour::PrepareSubtitle(dialogue::Subtitle& subtit
 void StoryPerspectiveChangeBehaviour::Show(bool show) {
     if (root) root->SetLocalPosition(show ? engine::Vector3 {0.0f, 0.0f, 0.0f} : engine::Vector3 {PARKED_X, 0.0f, 0.0f});
     if (animator) animator->SetEnabled(show);
+    if (textCanvas) textCanvas->SetEnabled(show);
 }
 
 void StoryPerspectiveChangeBehaviour::PerspectiveChange(int characterID, StoryCharacterRuntimeObject* character,

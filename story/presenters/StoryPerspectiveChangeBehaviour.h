@@ -17,6 +17,7 @@ namespace engine {
 struct AnimationClip;
 class AnimatorController;
 class Animator;
+class Canvas;
 class RichText;
 class Transform;
 struct AnimatorOverrideController;
@@ -52,6 +53,9 @@ public:
     StoryCharacterVisualBehaviour* storyCharacterVisualBehaviour = nullptr;
     engine::RichText* nameText = nullptr;
     engine::RichText* labelText = nullptr;
+    // The screen canvas of the texts: it does not move with the card, so it is switched
+    // on and off with it (a card cut short would otherwise leave its texts on screen).
+    engine::Canvas* textCanvas = nullptr;
     // The runtime whose lines are watched; null: the game's one runtime.
     dialogue::DialogueSystem* dialogueSystem = nullptr;
 

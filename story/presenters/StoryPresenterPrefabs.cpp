@@ -259,7 +259,8 @@ StoryPerspectiveChangeBehaviour* StoryPresenterPrefabs::BuildPerspectiveCard(Sce
         // 1920 x 1080 view, so the band spans y -180..180 here).
         GameObject* textCanvas = cardObject->CreateChild("Card Texts");
         textCanvas->AddComponent<RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
-        textCanvas->AddComponent<Canvas>()->SetSortOrder(CARD_CANVAS_SORT_ORDER);
+        card->textCanvas = textCanvas->AddComponent<Canvas>();
+        card->textCanvas->SetSortOrder(CARD_CANVAS_SORT_ORDER);
         RectTransform* texts = UIStyle::AddStretched(textCanvas->transform(), "Texts");
         auto* group = texts->gameObject()->AddComponent<CanvasGroup>();
         group->SetAlpha(0.0f);

@@ -1,0 +1,173 @@
+#include "story/StoryScene.h"
+
+#include "dialogue/DialogueManager.h"
+#include "dialogue/DialogueSystemController.h"
+#include "dialogue/DialogueSystemTrigger.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "records/GameRecordAssets.h"
+#include "story/cameras/StoryCameraPrefabs.h"
+#include "story/cameras/StorySceneCamera.h"
+#include "story/cameras/StoryVisualCamera.h"
+#include "story/characters/DialogueActorController.h"
+#include "story/characters/StoryCharacterOnConversationBehaviour.h"
+#include "story/characters/StoryCharacterPrefabs.h"
+#include "story/characters/StoryCharacterRuntimeObject.h"
+#include "story/commands/ActorLuaFunctions.h"
+#include "story/commands/StorySequencerCommands.h"
+#include "story/controller/StartConversationBehaviour.h"
+#include "story/controller/StoryAutoplay.h"
+#include "story/controller/StoryEndingStandIn.h"
+#include "story/controller/StoryIntroStandIn.h"
+#include "story/controller/StoryLocationPrefab.h"
+#include "story/controller/StorySceneController.h"
+#include "story/controller/StorySceneDialogueEvent.h"
+#include "story/controller/StorySceneFlowController.h"
+#include "story/controller/StoryTranscript.h"
+#include "story/presenters/StoryPresenterPrefabs.h"
+#include "story/stage/CharacterStagePrefab.h"
+#include "ui/Constant_UI.h"
+#include "ui/dialogue/UIDialoguePanel.h"
+#include "ui/dialogue/UIDialoguePanelPrefab.h"
+
+using engine::GameObject;
+
+namespace {
+
+StoryScene::DesignerOptions& DesignerOptionsStore() {
+    static StoryScene::DesignerOptions options;
+    return options;
+}
+
+// The general model is an asset the controller refers to directly, as an editor would
+// have assigned it; loaded with the scene.
+std::shared_ptr<const StorySceneModel> LoadGeneralModel() {
+    auto handle = engine::Assets::LoadNow<StorySceneModel>(StoryScene::GENERAL_MODEL_ADDRESS);
+    if (!handle.Get()) {
+        engine::Log::Error(std::string("The general story scene model ") + StoryScene::GENERAL_MODEL_ADDRESS +
+                           " did not load; only the section's own content will be on stage.");
+        return nullptr;
+    }
+    return handle.Shared();
+}
+
+// The protagonist's figure inside the dialogue panel, standing at the left end of the box.
+void AddPanelCharacters(UIDialoguePanel& panel, const StorySceneModel* general) {
+    if (!panel.characterRoot || !general) return;
+    for (const auto& model : general->StoryCharacterModels()) {
+        if (!model || model->Id() != StoryScene::PANEL_CHARACTER_ID) continue;
+        engine::PrefabPtr prefab = StoryCharacterPrefabs::DialoguePanelCharacterPrefab();
+        GameObject* figure = prefab ? prefab->Instantiate(*panel.characterRoot) : nullptr;
+        if (!figure) return;
+        figure->SetActive(false);
+        if (auto* character = figure->GetComponent<StoryCharacterRuntimeObject>()) character->SetCharacterModel(model);
+        if (auto* rect = figure->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchorMin({0.0f, 0.0f});
+            rect->SetAnchorMax({0.0f, 0.0f});
+            rect->SetPivot({0.5f, 0.1f});
+            rect->SetAnchoredPosition({260.0f, 40.0f});
+        }
+        figure->SetName("Panel Character_" + model->CharacterName());
+        figure->SetActive(true);
+    }
+}
+
+} // namespace
+
+void StoryScene::SetDesignerOptions(DesignerOptions options) { DesignerOptionsStore() = std::move(options); }
+
+const StoryScene::DesignerOptions& StoryScene::Options() { return DesignerOptionsStore(); }
+
+void StoryScene::RegisterContent() {
+    StorySequencerCommands::RegisterGlobal();
+    if (!engine::PrefabRegistry::Find(StoryCharacterPrefabs::STAGE_PREFAB_NAME)) StoryCharacterPrefabs::Register();
+    if (!engine::PrefabRegistry::Find(StoryPresenterPrefabs::CG_PREFAB_NAME)) StoryPresenterPrefabs::Register();
+}
+
+void StoryScene::Build(engine::Scene& scene) {
+    RegisterContent();
+    dialogue::DialogueSystem& system = dialogue::DialogueManager::Instance();
+    std::shared_ptr<const StorySceneModel> general = LoadGeneralModel();
+
+    // The three cameras, back to front.
+    StorySceneCamera* sceneCamera = StoryCameraPrefabs::BuildSceneCamera(scene);
+    CharacterCamera* stage = CharacterStagePrefab::Build(scene);
+    StoryVisualCamera* visualCamera = StoryCameraPrefabs::BuildVisualCamera(scene);
+    engine::Transform* visualRig = visualCamera->transform();
+    engine::Transform* cgRoot = scene.CreateGameObject("Story CG Root", visualRig)->transform();
+    StoryComicsBehaviour* comics = StoryPresenterPrefabs::BuildComicsPanel(scene, visualRig);
+    StoryPerspectiveChangeBehaviour* perspective = StoryPresenterPrefabs::BuildPerspectiveCard(scene, visualRig, &system);
+
+    // The screen: the dialogue panel with its figures, and the item pop-up above it.
+    scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    GameObject* canvasObject = scene.CreateGameObject("Canvas");
+    canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta(Constant_UI::referenceResolution);
+    canvasObject->AddComponent<engine::Canvas>();
+    UIDialoguePanel* panel = UIDialoguePanelPrefab::Build(canvasObject->transform(), &system);
+    AddPanelCharacters(*panel, general.get());
+    StoryItemBehaviour* item = StoryPresenterPrefabs::BuildItemPopUp(scene);
+
+    // The dialogue runtime's object.
+    GameObject* runtime = scene.CreateGameObject("Dialogue Manager");
+    runtime->SetActive(false);
+    runtime->AddComponent<dialogue::DialogueSystemController>(system);
+    runtime->AddComponent<StorySceneDialogueEvent>()->dialogueSystem = &system;
+    runtime->AddComponent<StoryCharacterOnConversationBehaviour>()->dialogueSystem = &system;
+    auto* trigger = runtime->AddComponent<dialogue::DialogueSystemTrigger>(system);
+    auto* starter = runtime->AddComponent<StartConversationBehaviour>();
+    starter->dialogueTrigger = trigger;
+    auto* actorController = runtime->AddComponent<DialogueActorController>();
+    actorController->dialogueSystem = &system;
+    auto* luaFunctions = runtime->AddComponent<ActorLuaFunctions>();
+    luaFunctions->dialogueActorController = actorController;
+    luaFunctions->dialogueSystem = &system;
+
+    GameObject* flowObject = scene.CreateGameObject("Story Flow");
+    auto* flow = flowObject->AddComponent<StorySceneFlowController>();
+    flowObject->AddComponent<StoryEndingStandIn>();
+
+    GameObject* controllerObject = scene.CreateGameObject("Story Scene Controller");
+    controllerObject->SetActive(false);
+    auto* controller = controllerObject->AddComponent<StorySceneController>();
+    GameRecordAssets& records = GameRecordAssets::Shared();
+    controller->generalSceneModel = general;
+    controller->dialogueDatabaseRecordAsset = &records.dialogueDatabaseRecordAsset;
+    controller->chapterRecordAsset = &records.chapterRecordAsset;
+    controller->characterCamera = stage;
+    controller->storySceneCamera = sceneCamera;
+    controller->locationPrefab = StoryLocationPrefab::Prefab();
+    controller->storyVisualCamera = visualCamera;
+    controller->storyCGPrefab = StoryPresenterPrefabs::CGPrefab();
+    controller->storyCGRuntimeRoot = cgRoot;
+    controller->storyItemBehaviour = item;
+    controller->storyComicsBehaviour = comics;
+    controller->storyPerspectiveChangeBehaviour = perspective;
+    controller->startConversationBehaviour = starter;
+    controller->dialoguePanel = panel;
+    controller->dialogueSystem = &system;
+    luaFunctions->storySceneController = controller;
+
+    auto* intro = flowObject->AddComponent<StoryIntroStandIn>();
+    intro->storySceneController = controller;
+    intro->storySceneFlowController = flow;
+
+    const DesignerOptions& options = Options();
+    if (options.autoplay) {
+        auto* autoplay = controllerObject->AddComponent<StoryAutoplay>();
+        autoplay->storySceneController = controller;
+        autoplay->dialogueSystem = &system;
+    }
+    if (!options.transcriptPath.empty()) {
+        auto* transcript = runtime->AddComponent<StoryTranscript>();
+        transcript->path = options.transcriptPath;
+        transcript->dialogueSystem = &system;
+    }
+    runtime->SetActive(true);
+    controllerObject->SetActive(true);
+}

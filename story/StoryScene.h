@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// The story scene "StoryScene", built by code as its editor would have authored it:
+//
+//   Story Scene Camera (depth 0, locations) - Character Camera Rig (depth 1, the stage
+//   with its seats) - Story Visual Camera (depth 2: CGs under "Story CG Root", the comics
+//   panel, the perspective card, the fade and the flashback look);
+//   Canvas (the dialogue panel with its dialogue-panel characters) and the item pop-up;
+//   Dialogue Manager (the runtime's object: sequencer stepping, the line relay
+//   StorySceneDialogueEvent, the speaker talk, the conversation starter and its trigger,
+//   the actor controller and the actor Lua functions);
+//   Story Flow (StorySceneFlowController, the intro and ending stand-ins);
+//   Story Scene Controller (its settings wired to all of the above and to the records).
+//
+// The section played is StorySceneController::CurrentChapterID(). The app keeps its
+// root (records, audio) alive across scenes; build that first (GameRoot::Ensure).
+class StoryScene {
+public:
+    static constexpr const char* SCENE_NAME = "StoryScene";
+    static constexpr const char* GENERAL_MODEL_ADDRESS =
+        "Assets/ScriptableObjects/Story/StorySceneModels/StorySceneModels_General.asset";
+    // The protagonist, whose figure also stands inside the dialogue panel.
+    static constexpr int PANEL_CHARACTER_ID = 3;
+
+    // Designer and test switches, set by the app from its command line before the load.
+    struct DesignerOptions {
+        // Auto-advance on and the first enabled response taken at every menu.
+        bool autoplay = false;
+        // Where every shown line and menu is written; empty: nowhere.
+        std::string transcriptPath;
+    };
+    static void SetDesignerOptions(DesignerOptions options);
+    static const DesignerOptions& Options();
+
+    static void Build(engine::Scene& scene);
+    // Registers the templates and commands the scene needs (once; also done by Build).
+    static void RegisterContent();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class StorySceneController;
+namespace dialogue {
+class DialogueSystem;
+}
+
+// The designers' and tests' autoplay: turns auto-advance on for this scene (without
+// changing the player's stored choice) and, at every response menu, takes the first
+// enabled response on the frame after the menu shows. The controller and the runtime are
+// not owned.
+class StoryAutoplay : public engine::Component {
+public:
+    // Settings.
+    StorySceneController* storySceneController = nullptr;
+    // Null: the game's one runtime.
+    dialogue::DialogueSystem* dialogueSystem = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    dialogue::DialogueSystem& System() const;
+
+    engine::Connection menuConnection;
+    bool menuPending = false;
+};

@@ -1,0 +1,65 @@
+#include "story/controller/StoryTranscript.h"
+
+#include "dialogue/DialogueManager.h"
+#include "engine/core/Log.h"
+#include "story/controller/StorySceneDialogueEvent.h"
+
+dialogue::DialogueSystem& StoryTranscript::System() const {
+    return dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
+}
+
+void StoryTranscript::Awake() {
+    file.open(path, std::ios::out | std::ios::trunc);
+    if (!file) engine::Log::Error("The story transcript " + path + " cannot be written.");
+}
+
+void StoryTranscript::OnEnable() {
+    dialogue::DialogueSystem& system = System();
+    lineConnection = system.OnConversationLine().Subscribe([this](dialogue::Subtitle& subtitle) {
+        Write(subtitle.speakerInfo.name + ": " + subtitle.formattedText);
+    });
+    menuConnection = system.OnConversationResponseMenu().Subscribe([this](std::vector<dialogue::Response>& responses) {
+        offered.clear();
+        for (const dialogue::Response& response : responses) {
+            offered.push_back({response.formattedText, response.enabled, response.destinationEntry});
+        }
+    });
+    executeConnection = system.OnExecute().Subscribe([this](const dialogue::DialogueEntry& entry) { OnExecute(entry); });
+    endConnection = system.OnConversationEnd().Subscribe([this](const dialogue::Conversation& conversation) {
+        Write("END: " + conversation.Title());
+    });
+    finishConnection = StorySceneDialogueEvent::OnConversationFinish().Subscribe(
+        [this](StorySceneDialogueEvent*, const ConversationFinishEventArgs& args) {
+            Write("FINISHED: " + args.conversationTitle);
+        });
+}
+
+void StoryTranscript::OnDisable() {
+    lineConnection.Disconnect();
+    menuConnection.Disconnect();
+    executeConnection.Disconnect();
+    endConnection.Disconnect();
+    finishConnection.Disconnect();
+}
+
+void StoryTranscript::OnExecute(const dialogue::DialogueEntry& entry) {
+    if (offered.empty()) return;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (offered[i].destination != &entry) continue;
+        std::string line = "MENU: ";
+        for (std::size_t j = 0; j < offered.size(); ++j) {
+            if (j > 0) line += " | ";
+            line += std::to_string(j + 1) + ") " + offered[j].text + (offered[j].enabled ? "" : " (disabled)");
+        }
+        line += " => " + std::to_string(i + 1);
+        offered.clear();
+        Write(line);
+        return;
+    }
+}
+
+void StoryTranscript::Write(const std::string& line) {
+    if (!file) return;
+    file << line << '\n';
+    file.flush();
+}

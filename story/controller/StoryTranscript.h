@@ -1,0 +1,53 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace dialogue {
+class DialogueSystem;
+class DialogueEntry;
+} // namespace dialogue
+
+// Writes what the story shows to a text file, one item per line, for designers and
+// tests:
+//     June: Hello? Is anybody... oh. Oh, wow.
+//     MENU: 1) Take the key | 2) Ask about Room 7 => 1
+//     FINISHED: CP01_SE01
+//     END: CP01_SE01
+// A line is its speaker's shown name and its text as shown; a menu lists its responses
+// (disabled ones marked "(disabled)") and, once chosen, the number taken; FINISHED names
+// a conversation that ended at its last entry (a section's end), END any conversation
+// that has ended, also one that was stopped (FINISHED comes first). The file is written as the story goes (flushed per item).
+class StoryTranscript : public engine::Component {
+public:
+    // Settings.
+    std::string path;
+    // Null: the game's one runtime.
+    dialogue::DialogueSystem* dialogueSystem = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    dialogue::DialogueSystem& System() const;
+    void Write(const std::string& line);
+    void OnExecute(const dialogue::DialogueEntry& entry);
+
+    std::ofstream file;
+    struct Offered {
+        std::string text;
+        bool enabled;
+        const dialogue::DialogueEntry* destination;
+    };
+    std::vector<Offered> offered;
+    engine::Connection lineConnection;
+    engine::Connection menuConnection;
+    engine::Connection executeConnection;
+    engine::Connection endConnection;
+    engine::Connection finishConnection;
+};
