@@ -9,6 +9,7 @@
 #include "engine/app/AnimatorBindings.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
@@ -97,10 +98,16 @@ TEST_F(StoryPerspectiveChangeTest, TheCardPlaysForTheClipsLengthThenParks) {
     EXPECT_FALSE(card->IsPlaying());
     EXPECT_NEAR(texts->Alpha(), 0.0f, 1e-3f);
 
-    // It plays again from the start.
+    EXPECT_FALSE(card->textCanvas->Enabled());
+
+    // It plays again from the start; cut short, its texts go with it.
     card->PerspectiveChange(5, ye, Card::AnimationType::NPC);
     Run(1.0f);
     EXPECT_NEAR(texts->Alpha(), 1.0f, 1e-3f);
+    EXPECT_TRUE(card->textCanvas->Enabled());
+    card->SetEnabled(false);
+    EXPECT_FALSE(card->textCanvas->Enabled());
+    EXPECT_FLOAT_EQ(RootX(), Card::PARKED_X);
 }
 
 TEST_F(StoryPerspectiveChangeTest, NamesTheCharacterOrThePlayer) {
