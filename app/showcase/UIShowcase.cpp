@@ -61,6 +61,9 @@ constexpr float CARD_TOP = TOP - HEADER_HEIGHT;
 constexpr float CARD_BOTTOM = BOTTOM + STATUS_HEIGHT + UITheme::GAP;
 constexpr float CARD_HEIGHT = CARD_TOP - CARD_BOTTOM;
 constexpr float INNER_WIDTH = CARD_WIDTH - 2.0f * UITheme::CARD_PADDING;
+static_assert(CARD_WIDTH == static_cast<float>(static_cast<int>(CARD_WIDTH)) &&
+                  CARD_HEIGHT == static_cast<float>(static_cast<int>(CARD_HEIGHT)),
+              "cards of whole units, or their sliced images show seams");
 // Card contents start below the card's heading.
 constexpr float CARD_HEADING_SPACE = 140.0f;
 constexpr Vector2 ROW_BUTTON_SIZE{INNER_WIDTH, UITheme::BUTTON_SIZE.y};
