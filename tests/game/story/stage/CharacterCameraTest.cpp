@@ -265,3 +265,21 @@ TEST_F(CharacterCameraTest, ANewShakeCompletesTheRunningOne) {
     EXPECT_NEAR(CameraWorld().x, 0.0f, EPS);
     EXPECT_NEAR(CameraWorld().y, 0.0f, EPS);
 }
+
+TEST_F(CharacterCameraTest, MoreCharactersThanSpareSeatsMakesNewSeatsFromTheTemplate) {
+    stage->characterSeatPrefab = std::make_shared<engine::Prefab>("Seat Marker", [](engine::GameObject& root) {
+        root.CreateChild("Marker");
+    });
+    stage->ShowCharacters({3, 5, 6, -1, -2});
+    const auto seats = stage->GetCharacterSeats();
+    ASSERT_EQ(seats.size(), 5u);
+    EXPECT_TRUE(stage->InactiveCharacterSeats().empty());
+    for (std::size_t k = 0; k < seats.size(); ++k) {
+        EXPECT_EQ(seats[k]->gameObject()->Name(), "Seat " + std::to_string(k + 1));
+        EXPECT_NEAR(seats[k]->Position().x, VIEW_WIDTH * static_cast<float>(k + 1) / 6.0f - VIEW_WIDTH / 2, EPS);
+        EXPECT_NEAR(seats[k]->Position().y, -5.0f, EPS);
+    }
+    // The four made in advance were plain; the fifth is a copy of the template.
+    EXPECT_EQ(seats[4]->Find("Marker") != nullptr, true);
+    EXPECT_EQ(seats[0]->Find("Marker"), nullptr);
+}
