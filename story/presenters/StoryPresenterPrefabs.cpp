@@ -40,8 +40,10 @@ constexpr Color CARD_NAME = {1.0f, 0.98f, 0.99f, 1.0f};
 constexpr Color CARD_NAME_OUTLINE = {0.16f, 0.06f, 0.20f, 0.85f};
 constexpr Color ITEM_DIM = {0.06f, 0.03f, 0.10f, 0.45f};
 constexpr Color ITEM_RING = {0.949f, 0.847f, 0.890f, 1.0f};
-constexpr Vector2 ITEM_CARD_SIZE {700.0f, 700.0f};
-constexpr Vector2 ITEM_PICTURE_SIZE {540.0f, 540.0f};
+// The card sits above the dialogue box (its top is 174 units below the centre).
+constexpr Vector2 ITEM_CARD_SIZE {620.0f, 620.0f};
+constexpr Vector2 ITEM_PICTURE_SIZE {480.0f, 480.0f};
+constexpr float ITEM_CARD_Y = 140.0f;
 // The shipped comics strips are 1800 x 640 pixels.
 constexpr Vector2 COMICS_SIZE {18.0f, 6.4f};
 constexpr float COMICS_BORDER = 0.12f;
@@ -203,7 +205,7 @@ StoryItemBehaviour* StoryPresenterPrefabs::BuildItemPopUp(Scene& scene, Transfor
         dimImage->SetColor(ITEM_DIM);
         dimImage->SetRaycastTarget(false);
 
-        RectTransform* area = UIStyle::AddRect(root.transform(), "Item Area", {0.0f, 40.0f}, ITEM_CARD_SIZE);
+        RectTransform* area = UIStyle::AddRect(root.transform(), "Item Area", {0.0f, ITEM_CARD_Y}, ITEM_CARD_SIZE);
         item->itemAreaTransform = area;
         RectTransform* shadow = UIStyle::AddRect(area, "Shadow", {10.0f, -14.0f}, ITEM_CARD_SIZE);
         UIStyle::AddRoundedImage(shadow, UIStyle::PANEL_SHADOW, 72)->SetRaycastTarget(false);

@@ -31,9 +31,10 @@ class StoryPerspectiveChangeBehaviour;
 //     renderers, back to front. Layer 2 holds the flash (a soft white frame), clear.
 //   Comics panel "Story Comics Panel": a white frame with a soft shadow behind the
 //     comics picture (sized for 1800 x 640 strips), parked 30 units below the view.
-//   Item pop-up "Story Item Pop-up": its own screen canvas above the dialogue panel, off
-//     until an item shows: a light dim, a rounded card with an accent ring and the item
-//     picture kept at its aspect ratio.
+//   Item pop-up "Story Item Pop-up": its own screen canvas just beneath the dialogue
+//     panel's (the line about the item stays readable), off until an item shows: a light
+//     dim, a rounded card with an accent ring above the dialogue box and the item picture
+//     kept at its aspect ratio.
 //   Perspective card "Story Perspective Change": a plum band across the middle of the
 //     screen with accent edges, the character's figure standing in front of its left
 //     part and, on a canvas of its own, the label and the name on the right. Its animator
@@ -49,7 +50,7 @@ public:
     // (the visual camera's fade sprite stays in front of everything).
     static constexpr int COMICS_SORTING_ORDER = 20;
     static constexpr int CARD_SORTING_ORDER = 40;
-    static constexpr int ITEM_CANVAS_SORT_ORDER = 30;
+    static constexpr int ITEM_CANVAS_SORT_ORDER = -1;
     static constexpr int CARD_CANVAS_SORT_ORDER = 40;
 
     static void BuildCG(engine::GameObject& root);
