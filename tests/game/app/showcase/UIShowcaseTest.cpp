@@ -43,6 +43,13 @@ struct UIShowcaseTest : ShowcaseWorld {
     static engine::GameObject* ObjectOf(T* component) {
         return component ? component->gameObject() : nullptr;
     }
+    int Plays(const std::string& clip) const {
+        int plays = 0;
+        for (const auto& record : heard->Records()) {
+            if (record.kind == engine::NullAudioBackend::Kind::Play && record.clip == clip) ++plays;
+        }
+        return plays;
+    }
     std::string HeadText() const {
         auto* notice = dynamic_cast<UIDialog_Notice*>(Dialogs()->QueueHead());
         return notice && notice->noticeText ? notice->noticeText->GetText() : "<no notice>";
@@ -58,6 +65,7 @@ TEST_F(UIShowcaseTest, NestedMenusUnwindByTheirButtonsAndTheBackKey) {
     TapAndSettle(std::string(VIEWS) + "MenuButton");
     ASSERT_EQ(UI()->MenuCount(), 1u);
     EXPECT_EQ(UI()->PeekMenu(), screen->firstMenu);
+    EXPECT_EQ(Plays("Click"), 1) << "buttons click as they open";
     Shot("menu-first");
 
     TapAndSettle("ShowcaseCanvas/FirstMenu/Panel/ActionButton");
@@ -72,6 +80,7 @@ TEST_F(UIShowcaseTest, NestedMenusUnwindByTheirButtonsAndTheBackKey) {
 
     TapAndSettle("ShowcaseCanvas/SecondMenu/Panel/BackButton");
     EXPECT_EQ(UI()->MenuCount(), 1u);
+    EXPECT_EQ(Plays("Cancel"), 1) << "back buttons sound the way back";
     EXPECT_TRUE(Noted("first menu popped up"));
     EXPECT_TRUE(Noted("second menu back"));
 
@@ -176,12 +185,8 @@ TEST_F(UIShowcaseTest, SlidersSetAndStoreTheVolumesAndTheSwitchStopsTheMusic) {
     EXPECT_EQ(screen->musicValue->GetText(), "25%");
     EXPECT_FLOAT_EQ(screen->effectsSlider->Value(), 1.0f) << "one slider, one volume";
 
-    int coins = 0;
     TapAndSettle("ShowcaseCanvas/SettingsCard/TestSoundButton");
-    for (const auto& record : heard->Records()) {
-        if (record.kind == engine::NullAudioBackend::Kind::Play && record.clip == UIShowcase::TEST_SOUND) ++coins;
-    }
-    EXPECT_EQ(coins, 1);
+    EXPECT_EQ(Plays(UIShowcase::TEST_SOUND), 1);
 
     ASSERT_TRUE(screen->musicSwitch->IsOn());
     EXPECT_TRUE(audio->CurrentMusicSource()->IsPlaying());
@@ -189,6 +194,7 @@ TEST_F(UIShowcaseTest, SlidersSetAndStoreTheVolumesAndTheSwitchStopsTheMusic) {
     EXPECT_FALSE(screen->musicSwitch->IsOn());
     EXPECT_TRUE(Noted("music off"));
     Frames(12); // the one-second fade
+    Shot("settings-changed");
     EXPECT_FLOAT_EQ(audio->CurrentMusicSource()->Volume(), 0.0f);
 }
 
