@@ -2,6 +2,7 @@
 
 #include "dialogue/DialogueManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "story/controller/StorySceneController.h"
 
 dialogue::DialogueSystem& StoryAutoplay::System() const {
@@ -11,6 +12,7 @@ dialogue::DialogueSystem& StoryAutoplay::System() const {
 void StoryAutoplay::OnEnable() {
     menuConnection = System().OnConversationResponseMenu().Subscribe([this](std::vector<dialogue::Response>&) {
         menuPending = true;
+        menuShownFor = 0.0f;
     });
 }
 
@@ -22,6 +24,8 @@ void StoryAutoplay::Start() {
 
 void StoryAutoplay::Update() {
     if (!menuPending) return;
+    menuShownFor += engine::Time::DeltaTime();
+    if (menuShownFor < menuSeconds) return;
     menuPending = false;
     const std::vector<dialogue::Response>& responses = System().CurrentResponses();
     for (std::size_t i = 0; i < responses.size(); ++i) {

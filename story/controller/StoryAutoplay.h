@@ -10,7 +10,7 @@ class DialogueSystem;
 
 // The designers' and tests' autoplay: turns auto-advance on for this scene (without
 // changing the player's stored choice) and, at every response menu, takes the first
-// enabled response on the frame after the menu shows. The controller and the runtime are
+// enabled response once the menu has shown for `menuSeconds` (so a watcher sees it). The controller and the runtime are
 // not owned.
 class StoryAutoplay : public engine::Component {
 public:
@@ -18,6 +18,8 @@ public:
     StorySceneController* storySceneController = nullptr;
     // Null: the game's one runtime.
     dialogue::DialogueSystem* dialogueSystem = nullptr;
+    // Seconds (game time) a menu stays before its choice is taken.
+    float menuSeconds = 1.5f;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -29,4 +31,5 @@ private:
 
     engine::Connection menuConnection;
     bool menuPending = false;
+    float menuShownFor = 0.0f;
 };
