@@ -78,8 +78,15 @@ Toggle* UITheme::AddSwitch(Transform* parent, const std::string& name, Vector2 p
     Image* track = UIStyle::AddRoundedImage(trackRect, isOn ? UIStyle::ACCENT : TRACK, static_cast<int>(SWITCH_SIZE.y * 0.5f));
     track->SetRaycastTarget(false);
     const float knobSize = SWITCH_SIZE.y - 2.0f * KNOB_INSET;
+    // The knob casts a small shadow, so it stands out on the pale track when off.
+    const int knobRadius = static_cast<int>(knobSize * 0.5f);
     RectTransform* knob = UIStyle::AddRect(trackRect, "Knob", {0.0f, 0.0f}, {knobSize, knobSize});
-    UIStyle::AddRoundedImage(knob, UIStyle::ON_ACCENT, static_cast<int>(knobSize * 0.5f))->SetRaycastTarget(false);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(knob, "Shadow", {0.0f, -3.0f}, {knobSize, knobSize}), UIStyle::PANEL_SHADOW,
+                             knobRadius)
+        ->SetRaycastTarget(false);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(knob, "Face", {0.0f, 0.0f}, {knobSize, knobSize}), UIStyle::ON_ACCENT,
+                             knobRadius)
+        ->SetRaycastTarget(false);
 
     auto* toggle = object->AddComponent<Toggle>();
     toggle->SetTargetGraphic(track);
