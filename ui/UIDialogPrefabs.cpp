@@ -15,6 +15,7 @@
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_AskConfirm.h"
 #include "ui/UIDialog_Notice.h"
+#include "ui/UILocalizedText.h"
 #include "ui/UIStyle.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ struct DialogFrame {
     Button* closeButton = nullptr;
 };
 
-DialogFrame BuildFrame(Transform* parent, const char* name, const std::string& title) {
+DialogFrame BuildFrame(Transform* parent, const char* name, const char* titleKey, const char* titleFallback) {
     DialogFrame frame;
     // The root covers the canvas at its reference size; it starts inactive so the
     // dialog wakes with every field set.
@@ -55,7 +56,9 @@ DialogFrame BuildFrame(Transform* parent, const char* name, const std::string& t
 
     float top = PANEL_SIZE.y * 0.5f;
     RectTransform* titleRect = UIStyle::AddRect(frame.panel, "Title", {0.0f, top - 84.0f}, {860.0f, 90.0f});
-    UIStyle::AddLabel(titleRect, title, UIStyle::TITLE_SIZE, UIStyle::ACCENT, true)->SetAutoSize(true, 32.0f, UIStyle::TITLE_SIZE);
+    RichText* titleLabel = UIStyle::AddLabel(titleRect, titleFallback, UIStyle::TITLE_SIZE, UIStyle::ACCENT, true);
+    titleLabel->SetAutoSize(true, 32.0f, UIStyle::TITLE_SIZE);
+    UILocalizedText::Attach(*titleLabel, titleKey, titleFallback);
     UIStyle::AddRoundedImage(UIStyle::AddRect(frame.panel, "Divider", {0.0f, top - 142.0f}, {180.0f, 8.0f}),
                              UIStyle::ACCENT_SOFT, 4);
 
@@ -81,10 +84,11 @@ void ConfigureOverlay(UIDialog* dialog, const DialogFrame& frame) {
 } // namespace
 
 GameObject* UIDialogPrefabs::BuildNotice(Transform* parent) {
-    DialogFrame frame = BuildFrame(parent, "UIDialog_Notice", UIStyle::TextOr(NOTICE_TITLE_KEY, "Notice"));
+    DialogFrame frame = BuildFrame(parent, "UIDialog_Notice", NOTICE_TITLE_KEY, "Notice");
     RichText* label = nullptr;
     Button* confirm = UIStyle::AddButton(frame.panel, "ConfirmButton", {0.0f, BUTTON_Y}, UIStyle::BUTTON_SIZE,
-                                         UIStyle::ACCENT, UIStyle::TextOr(CONFIRM_KEY, "OK"), UIStyle::ON_ACCENT, &label);
+                                         UIStyle::ACCENT, "OK", UIStyle::ON_ACCENT, &label);
+    UILocalizedText::Attach(*label, CONFIRM_KEY, "OK");
     auto* dialog = frame.root->AddComponent<UIDialog_Notice>();
     ConfigureOverlay(dialog, frame);
     dialog->noticeText = frame.message;
@@ -94,12 +98,16 @@ GameObject* UIDialogPrefabs::BuildNotice(Transform* parent) {
 }
 
 GameObject* UIDialogPrefabs::BuildAskConfirm(Transform* parent) {
-    DialogFrame frame = BuildFrame(parent, "UIDialog_AskConfirm", UIStyle::TextOr(ASK_TITLE_KEY, "Please confirm"));
+    DialogFrame frame = BuildFrame(parent, "UIDialog_AskConfirm", ASK_TITLE_KEY, "Please confirm");
     float offset = (UIStyle::BUTTON_SIZE.x + BUTTON_GAP) * 0.5f;
+    RichText* cancelLabel = nullptr;
+    RichText* confirmLabel = nullptr;
     Button* cancel = UIStyle::AddButton(frame.panel, "CancelButton", {-offset, BUTTON_Y}, UIStyle::BUTTON_SIZE,
-                                        UIStyle::SECONDARY, UIStyle::TextOr(CANCEL_KEY, "Cancel"), UIStyle::INK);
+                                        UIStyle::SECONDARY, "Cancel", UIStyle::INK, &cancelLabel);
     Button* confirm = UIStyle::AddButton(frame.panel, "ConfirmButton", {offset, BUTTON_Y}, UIStyle::BUTTON_SIZE,
-                                         UIStyle::ACCENT, UIStyle::TextOr(CONFIRM_KEY, "OK"), UIStyle::ON_ACCENT);
+                                         UIStyle::ACCENT, "OK", UIStyle::ON_ACCENT, &confirmLabel);
+    UILocalizedText::Attach(*cancelLabel, CANCEL_KEY, "Cancel");
+    UILocalizedText::Attach(*confirmLabel, CONFIRM_KEY, "OK");
     auto* dialog = frame.root->AddComponent<UIDialog_AskConfirm>();
     ConfigureOverlay(dialog, frame);
     dialog->mainText = frame.message;
@@ -145,10 +153,14 @@ UIConfirmCancelPanel* UIDialogPrefabs::BuildConfirmCancelPanel(Transform* parent
     constexpr Vector2 BUTTON{320.0f, 110.0f};
     float offset = (BUTTON.x + 50.0f) * 0.5f;
     auto* behaviour = box->gameObject()->AddComponent<ConfirmCancelBehaviour>();
+    RichText* cancelLabel = nullptr;
+    RichText* confirmLabel = nullptr;
     behaviour->cancelButton = UIStyle::AddButton(box, "CancelButton", {-offset, -130.0f}, BUTTON, UIStyle::SECONDARY,
-                                                 UIStyle::TextOr(CANCEL_KEY, "Cancel"), UIStyle::INK);
+                                                 "Cancel", UIStyle::INK, &cancelLabel);
     behaviour->confirmButton = UIStyle::AddButton(box, "ConfirmButton", {offset, -130.0f}, BUTTON, UIStyle::ACCENT,
-                                                  UIStyle::TextOr(CONFIRM_KEY, "OK"), UIStyle::ON_ACCENT);
+                                                  "OK", UIStyle::ON_ACCENT, &confirmLabel);
+    UILocalizedText::Attach(*cancelLabel, CANCEL_KEY, "Cancel");
+    UILocalizedText::Attach(*confirmLabel, CONFIRM_KEY, "OK");
 
     auto* panel = object->AddComponent<UIConfirmCancelPanel>();
     panel->confirmCancelBoxRectTransform = box;

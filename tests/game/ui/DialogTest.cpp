@@ -1,6 +1,8 @@
 #include "UIWorld.h"
 
 #include "engine/ui/Button.h"
+#include "dialogue/text/Localization.h"
+#include "dialogue/text/TextTable.h"
 #include "engine/ui/RichText.h"
 #include "support/LogCapture.h"
 #include "ui/ObjectPool.h"
@@ -219,4 +221,31 @@ TEST_F(DialogTest, AControllerWhoseSceneWasUnloadedCountsAsGone) {
 
     UIDialogController* fresh = UIDialogPrefabs::BuildDialogController(*scenes.ActiveScene());
     EXPECT_EQ(UIDialogController::Instance(), fresh);
+}
+
+// Dialogs are pooled: one built in English and reused after a language change must not
+// keep its English title and buttons.
+TEST_F(DialogTest, AReusedDialogFollowsTheLanguage) {
+    auto table = std::make_shared<dialogue::TextTable>();
+    table->SetFieldText("UI_DIALOG_NOTICE_TITLE", "en", "Notice");
+    table->SetFieldText("UI_DIALOG_NOTICE_TITLE", "zh-TW", "通知");
+    table->SetFieldText("UI_DIALOG_CONFIRM", "en", "OK");
+    table->SetFieldText("UI_DIALOG_CONFIRM", "zh-TW", "確定");
+    ui->textTable = table;
+    dialogue::Localization::SetLanguage("en");
+    UIDialog_Notice* notice = UIDialogController::SpawnDialogNotice(true);
+    Settle();
+    auto text = [&](const std::string& path) {
+        return Child(notice, path)->GetComponent<engine::RichText>()->GetText();
+    };
+    EXPECT_EQ(text("Panel/Title"), "Notice");
+    Tap(Child(notice, "Panel/ConfirmButton"));
+    Settle();
+    dialogue::Localization::SetLanguage("zh-TW");
+    UIDialog_Notice* again = UIDialogController::SpawnDialogNotice(true);
+    Settle();
+    EXPECT_EQ(again, notice);
+    EXPECT_EQ(text("Panel/Title"), "通知");
+    EXPECT_EQ(text("Panel/ConfirmButton/Label"), "確定");
+    dialogue::Localization::SetLanguage("");
 }
