@@ -15,11 +15,12 @@ bool WaitForAnimatorState::KeepWaiting() const {
 
 engine::RoutineWaitAwaiter WaitForAnimatorState::operator co_await() const {
     WaitForAnimatorState copy = *this;
-    return engine::WaitUntil([copy]() {
+    auto reached = [copy]() {
         if (!copy.animator) {
             engine::Log::Warning(engine::Format("WaitForAnimatorState: the animator waited on for \"{0}\" is gone", copy.stateName));
             return true;
         }
         return !copy.KeepWaiting();
-    });
+    };
+    return engine::WaitUntil(reached);
 }

@@ -61,10 +61,6 @@ RoutineWaitAwaiter WaitForSeconds(float seconds) { return {WaitScaledUntil{secon
 RoutineWaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitRealUntil{seconds}}; }
 RoutineWaitAwaiter NextFrame() { return {WaitNextFrame{}}; }
 RoutineWaitAwaiter EndOfFrame() { return {WaitEndOfFrame{}}; }
-RoutineWaitAwaiter WaitUntil(std::function<bool()> ready) { return {WaitCondition{std::move(ready)}}; }
-RoutineWaitAwaiter WaitWhile(std::function<bool()> busy) {
-    return {WaitCondition{[busy = std::move(busy)] { return !busy(); }}};
-}
 RoutineWaitAwaiter WaitFor(const RoutineHandle& other) { return {WaitRoutine{other.State()}}; }
 
 bool RoutineHandle::Running() const {

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -108,10 +109,31 @@ RoutineWaitAwaiter WaitForSecondsRealtime(float seconds);
 RoutineWaitAwaiter NextFrame();
 // Resumes after this frame has been drawn.
 RoutineWaitAwaiter EndOfFrame();
+
+// A condition that is safe to hand to WaitUntil/WaitWhile inside a co_await: a named
+// one (an lvalue), or a temporary with nothing to destroy (a lambda that captures only
+// `this`, pointers, numbers or references). g++ 12 destroys a lambda temporary of a
+// co_await expression twice, from a stale copy, so a temporary that captures a
+// WeakRef, shared_ptr, string or function by value would corrupt what it holds
+// (a weak count underflows and frees a life token still in use). Name such a lambda
+// first:
+//
+//   auto ended = [watched] { return !watched || watched->IsInState("End"); };
+//   co_await WaitUntil(ended);
+template <typename Condition>
+concept WaitableCondition =
+    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
+
 // Resumes in the first frame (from the next on) in which `ready` returns true.
-RoutineWaitAwaiter WaitUntil(std::function<bool()> ready);
+template <WaitableCondition Ready>
+RoutineWaitAwaiter WaitUntil(Ready&& ready) {
+    return {WaitCondition{std::function<bool()>(std::forward<Ready>(ready))}};
+}
 // Resumes in the first frame (from the next on) in which `busy` returns false.
-RoutineWaitAwaiter WaitWhile(std::function<bool()> busy);
+template <WaitableCondition Busy>
+RoutineWaitAwaiter WaitWhile(Busy&& busy) {
+    return {WaitCondition{[busy = std::function<bool()>(std::forward<Busy>(busy))] { return !busy(); }}};
+}
 // Resumes once another started routine has ended or been stopped.
 RoutineWaitAwaiter WaitFor(const RoutineHandle& other);
 

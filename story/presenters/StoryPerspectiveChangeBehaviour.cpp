@@ -117,6 +117,8 @@ engine::Routine StoryPerspectiveChangeBehaviour::CardRoutine() {
     if (animator) animator->SetTrigger(SHOW_TRIGGER);
     co_await engine::NextFrame();
     engine::WeakRef<engine::Animator> watched(animator);
-    co_await engine::WaitUntil([watched] { return !watched || watched->IsInState(END_STATE); });
+    // Named, not a temporary of the co_await (see engine::WaitableCondition).
+    auto ended = [watched] { return !watched || watched->IsInState(END_STATE); };
+    co_await engine::WaitUntil(ended);
     Show(false);
 }

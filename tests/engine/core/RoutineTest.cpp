@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,55 @@ TEST_F(Routines, WaitUntilEndOfFrameAndWaitForAnotherRoutine) {
     Frame();
     EXPECT_EQ(log.back(), "followed");
     EXPECT_FALSE(first.Running());
+}
+
+// A condition temporary that owns something is refused at compile time (g++ 12 destroys
+// such a temporary of a co_await expression twice); named ones and ones that own nothing
+// are accepted.
+namespace {
+auto OwningCondition() {
+    return [held = std::make_shared<int>(0)] { return *held == 0; };
+}
+template <typename Condition>
+constexpr bool AcceptedByWaits = requires(Condition&& condition) {
+    WaitUntil(std::forward<Condition>(condition));
+    WaitWhile(std::forward<Condition>(condition));
+};
+} // namespace
+static_assert(!AcceptedByWaits<decltype(OwningCondition())>);
+static_assert(AcceptedByWaits<decltype(OwningCondition())&>);
+static_assert(AcceptedByWaits<std::function<bool()>&>);
+static_assert(AcceptedByWaits<decltype([] { return true; })>);
+
+TEST_F(Routines, ConditionsThatHoldReferencesReleaseThemOnce) {
+    Host* target = scene->CreateGameObject("Target")->AddComponent<Host>();
+    auto held = std::make_shared<int>(0);
+    auto waiter = [&]() -> Routine {
+        WeakRef<Host> watched(target);
+        auto ready = [watched, held] { return !watched || *held > 0; };
+        co_await WaitUntil(ready);
+        auto busy = [watched, held] { return watched && *held < 2; };
+        co_await WaitWhile(busy);
+    };
+    for (int run = 0; run < 3; ++run) {
+        *held = 0;
+        RoutineHandle handle = host->StartRoutine(waiter());
+        Frame();
+        *held = 1;
+        Frame();
+        *held = 2;
+        Frames(2);
+        EXPECT_FALSE(handle.Running());
+        EXPECT_EQ(held.use_count(), 1);
+        // The life token of the watched object is still whole.
+        WeakRef<Host> again(target);
+        EXPECT_EQ(again.Get(), target);
+    }
+    // Stopped while waiting, the frame lets go of its copies too.
+    RoutineHandle stopped = host->StartRoutine(waiter());
+    Frame();
+    host->StopRoutine(stopped);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(Routines, StopOneStopAllAndStopOnDisableOrDestroy) {
