@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "app/audio/AudioController.h"
+#include "app/localisation/TextEmojiAtlas.h"
 #include "dialogue/DialogueManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,8 @@ engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
         if (engine::GameObject* kept = scenes->PersistentScene()->Find(OBJECT_NAME)) return kept;
     }
     engine::GameObject* root = scene.CreateGameObject(OBJECT_NAME);
+    // Every screen's rich text may show the coin and diamond icons.
+    TextEmojiAtlas::EnsureRegistered();
     ImportStoryDatabase();
     AddPlayerPersistentData(*root);
     AudioController::Build(scene, root->transform());
