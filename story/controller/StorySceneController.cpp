@@ -114,7 +114,9 @@ void StorySceneController::OnSectionModelLoaded(StorySceneModel* model) {
 void StorySceneController::OnDestroy() {
     if (sceneModelHandle.IsValid()) sceneModelHandle.Release();
     storySceneModel = nullptr;
-    for (StoryCharacterRuntimeObject* character : uiStoryCharacters) {
+    // The panel may outlive the scene; its figures go back to their default look. Figures
+    // that go with this scene may already be on their way out.
+    for (const auto& character : uiStoryCharacterRefs) {
         if (character) character->ResetOutlook();
     }
     if (instance == this) instance = nullptr;
@@ -184,6 +186,7 @@ void StorySceneController::CollectUICharacters() {
     UIDialoguePanel* panel = Panel();
     if (!panel) return;
     uiStoryCharacters = panel->gameObject()->GetComponentsInChildren<StoryCharacterRuntimeObject>(true);
+    uiStoryCharacterRefs.assign(uiStoryCharacters.begin(), uiStoryCharacters.end());
     for (StoryCharacterRuntimeObject* character : uiStoryCharacters) {
         const int id = character->CharacterID();
         if (!uiCharacterRuntimeObjects.contains(id)) uiCharacterRuntimeObjects.emplace(id, character);

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
 #include "story/cameras/StorySceneCamera.h"
@@ -172,6 +173,8 @@ private:
     std::map<int, StoryCharacterRuntimeObject*> characterRuntimeObjects;
     std::map<int, StoryCharacterRuntimeObject*> uiCharacterRuntimeObjects;
     std::vector<StoryCharacterRuntimeObject*> uiStoryCharacters;
+    // The same figures, checked for life when the scene goes (the panel may go first).
+    std::vector<engine::WeakRef<StoryCharacterRuntimeObject>> uiStoryCharacterRefs;
     std::map<int, StoryLocationRuntimeObject*> storyLocationRuntimeObjects;
     std::map<std::string, StoryCGBehaviour*, std::less<>> storyCGBehaviourDict;
     std::map<std::string, std::shared_ptr<const StoryItemModel>, std::less<>> storyItemModelDict;
