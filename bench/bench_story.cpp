@@ -206,7 +206,8 @@ void BM_StoryStageFrame(benchmark::State& state) {
     state.SetLabel(std::string("4 characters blinking and talking, camera shake, ") + (panCG ? "CG pan" : "no CG") +
                    (render ? ", drawn at 1920x1080" : ", update only"));
 }
-BENCHMARK(BM_StoryStageFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryStageFrame)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoryStageFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The game as `game --headless --scene StoryScene --chapter CP01_SE01` starts it, timed
 // from the story scene's first frame to the frame its first line shows (start_ms: the
