@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "app/audio/AudioController.h"
+#include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/TextEmojiAtlas.h"
 #include "dialogue/DialogueManager.h"
 #include "engine/assets/Assets.h"
@@ -37,6 +38,8 @@ engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject(OBJECT_NAME);
     // Every screen's rich text may show the coin and diamond icons.
     TextEmojiAtlas::EnsureRegistered();
+    // The UI text table is shared through the dialogue runtime with every scene.
+    LocalizationAssets::UITextTable();
     ImportStoryDatabase();
     AddPlayerPersistentData(*root);
     AudioController::Build(scene, root->transform());

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
 #include "dialogue/text/TextTable.h"
 #include "engine/core/Format.h"
@@ -33,13 +34,16 @@ UIController* UIManager::Instance() {
 
 std::string UIManager::GetLocalizedText(std::string_view key) {
     UIController* controller = Instance();
-    if (!controller || !controller->textTable) {
+    const dialogue::TextTable* table = controller ? controller->textTable.get() : nullptr;
+    // Scenes without a table of their own share the one the app gave the runtime.
+    if (!table) table = dialogue::DialogueManager::Instance().GetTextTable();
+    if (!table) {
         static bool warned = false;
         if (!warned) engine::Log::Warning("No UI text table is loaded: fixed texts show their keys");
         warned = true;
         return std::string(key);
     }
-    return controller->textTable->GetFieldTextForLanguage(key, dialogue::Localization::Language());
+    return table->GetFieldTextForLanguage(key, dialogue::Localization::Language());
 }
 
 void UIManager::WarnNoController(std::string_view caller) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "dialogue/DialogueManager.h"
+#include "dialogue/DialogueSystem.h"
 #include "dialogue/text/Localization.h"
 #include "dialogue/text/TextTable.h"
 #include "ui/UIManager.h"
@@ -215,8 +217,18 @@ TEST_F(LocalizedTextTest, LooksUpTheCurrentLanguage) {
     }
 }
 
-TEST_F(LocalizedTextTest, WithoutAControllerTheKeyShows) {
+// A scene without a controller (the story scene) shares the table the app gave the
+// dialogue runtime; with neither, the key shows.
+TEST_F(LocalizedTextTest, WithoutAControllerTheRuntimeTableOrTheKeyShows) {
     scenes.RegisterScene("Bare", [](Scene&) {});
     scenes.LoadScene("Bare");
+    dialogue::DialogueSystem& runtime = dialogue::DialogueManager::Instance();
+    const dialogue::TextTable* before = runtime.GetTextTable();
+    runtime.SetTextTable(nullptr);
     EXPECT_EQ(UIManager::GetLocalizedText("LOCKED_FUNCTION"), "LOCKED_FUNCTION");
+    dialogue::TextTable shared;
+    shared.SetFieldText("LOCKED_FUNCTION", "Default", "Shared");
+    runtime.SetTextTable(&shared);
+    EXPECT_EQ(UIManager::GetLocalizedText("LOCKED_FUNCTION"), "Shared");
+    runtime.SetTextTable(before);
 }
