@@ -33,20 +33,6 @@ constexpr std::array<LayerSpec, 8> LAYERS {{
     {"extra", Layer::EXTRA},
 }};
 
-void AssignLayer(StoryCharacterVisualBehaviour& visual, Layer layer, engine::Transform* transform) {
-    switch (layer) {
-    case Layer::HEAD: visual.head = transform; break;
-    case Layer::BODY: visual.body = transform; break;
-    case Layer::EYES: visual.eyes = transform; break;
-    case Layer::NOSE: visual.nose = transform; break;
-    case Layer::MOUTH: visual.mouth = transform; break;
-    case Layer::BLUSH: visual.blush = transform; break;
-    case Layer::SWEAT: visual.sweat = transform; break;
-    case Layer::EXTRA: visual.extra = transform; break;
-    default: break;
-    }
-}
-
 engine::SpriteRenderer* AddRenderer(engine::GameObject& object) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer->SetRenderLayer(StoryRenderLayers::CHARACTER);
@@ -83,7 +69,7 @@ StoryCharacterVisualBehaviour* StoryCharacterPrefabs::BuildStageFigure(engine::G
     for (std::size_t i = 0; i < LAYERS.size(); ++i) {
         const LayerSpec& spec = LAYERS[i];
         engine::GameObject* layerObject = object.CreateChild(spec.name);
-        AssignLayer(*visual, spec.layer, layerObject->transform());
+        visual->SetLayerTransform(spec.layer, layerObject->transform());
         if (spec.layer == Layer::BODY) {
             AddRenderer(*layerObject);
             continue;
@@ -109,7 +95,7 @@ void StoryCharacterPrefabs::BuildDialoguePanelCharacter(engine::GameObject& root
     for (const LayerSpec& spec : LAYERS) {
         engine::GameObject* layerObject = visualObject->CreateChild(spec.name);
         AddRect(*layerObject, FIGURE_PIVOT, FIGURE_CANVAS, FIGURE_PIVOT);
-        AssignLayer(*visual, spec.layer, layerObject->transform());
+        visual->SetLayerTransform(spec.layer, layerObject->transform());
         auto* image = layerObject->AddComponent<engine::Image>();
         image->SetRaycastTarget(false);
         // The figure's own layers stay clear until the content gives them a picture (an

@@ -1,6 +1,7 @@
 #include "story/characters/StoryCharacterVisualBehaviour.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "content/story/StoryTemplateObject.h"
 #include "engine/core/GameObject.h"
@@ -16,18 +17,27 @@ void SetSprite(engine::SpriteRenderer* renderer, const StorySprite& sprite) {
 
 } // namespace
 
+namespace {
+
+// The layer fields in Layer order.
+constexpr engine::Transform* StoryCharacterVisualBehaviour::* LAYER_FIELDS[] = {
+    &StoryCharacterVisualBehaviour::head,  &StoryCharacterVisualBehaviour::body,
+    &StoryCharacterVisualBehaviour::eyes,  &StoryCharacterVisualBehaviour::nose,
+    &StoryCharacterVisualBehaviour::mouth, &StoryCharacterVisualBehaviour::blush,
+    &StoryCharacterVisualBehaviour::sweat, &StoryCharacterVisualBehaviour::extra,
+};
+static_assert(std::size(LAYER_FIELDS) == StoryCharacterVisualBehaviour::LAYER_COUNT);
+
+bool IsLayer(int layer) { return layer >= 0 && layer < StoryCharacterVisualBehaviour::LAYER_COUNT; }
+
+} // namespace
+
 engine::Transform* StoryCharacterVisualBehaviour::LayerTransform(Layer layer) const {
-    switch (layer) {
-    case HEAD: return head;
-    case BODY: return body;
-    case EYES: return eyes;
-    case NOSE: return nose;
-    case MOUTH: return mouth;
-    case BLUSH: return blush;
-    case SWEAT: return sweat;
-    case EXTRA: return extra;
-    default: return nullptr;
-    }
+    return IsLayer(layer) ? this->*LAYER_FIELDS[layer] : nullptr;
+}
+
+void StoryCharacterVisualBehaviour::SetLayerTransform(Layer layer, engine::Transform* transform) {
+    if (IsLayer(layer)) this->*LAYER_FIELDS[layer] = transform;
 }
 
 void StoryCharacterVisualBehaviour::Awake() {

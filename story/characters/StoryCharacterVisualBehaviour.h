@@ -66,6 +66,8 @@ public:
     void FlipFaceTransform(bool isDefault);
 
     engine::Transform* LayerTransform(Layer layer) const;
+    // Sets the layer's transform field (builders of figures wire their layers with it).
+    void SetLayerTransform(Layer layer, engine::Transform* transform);
     engine::SpriteRenderer* Renderer(Layer layer) const { return renderers[layer]; }
     engine::Vector3 DefaultLocalPosition(Layer layer) const { return defaultPositions[layer]; }
 

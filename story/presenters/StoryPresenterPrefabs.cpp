@@ -87,21 +87,6 @@ SpriteRenderer* AddShape(GameObject& parent, std::string name, Vector3 position,
     return renderer;
 }
 
-void AssignLayer(StoryCharacterVisualBehaviour& visual, StoryCharacterVisualBehaviour::Layer layer, Transform* at) {
-    using Layer = StoryCharacterVisualBehaviour::Layer;
-    switch (layer) {
-    case Layer::HEAD: visual.head = at; break;
-    case Layer::BODY: visual.body = at; break;
-    case Layer::EYES: visual.eyes = at; break;
-    case Layer::NOSE: visual.nose = at; break;
-    case Layer::MOUTH: visual.mouth = at; break;
-    case Layer::BLUSH: visual.blush = at; break;
-    case Layer::SWEAT: visual.sweat = at; break;
-    case Layer::EXTRA: visual.extra = at; break;
-    default: break;
-    }
-}
-
 // The card's own figure, laid out like a stage figure (face layers at the head point,
 // their pictures placed back at the seat point) but drawn by the visual camera, opaque.
 StoryCharacterVisualBehaviour* BuildCardFigure(GameObject& card) {
@@ -120,7 +105,7 @@ StoryCharacterVisualBehaviour* BuildCardFigure(GameObject& card) {
     const Vector2 head = StoryCharacterPrefabs::HEAD_POINT;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         GameObject* layer = figure->CreateChild(layers[i].first);
-        AssignLayer(*visual, layers[i].second, layer->transform());
+        visual->SetLayerTransform(layers[i].second, layer->transform());
         const int order = StoryPresenterPrefabs::CARD_SORTING_ORDER + 2 + static_cast<int>(i);
         if (layers[i].second == Layer::BODY) {
             AddVisualRenderer(*layer, order);
