@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/support/HeadlessUIWorld.h"
+#include "game/support/HeadlessWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -23,13 +23,13 @@
 // canvas and a UIController, stepped through the frame loop's phases by hand with exact
 // frame times (0.1 s unless a test says otherwise). The screen is the 1920x1080
 // reference, so screen pixels are canvas units.
-struct UIWorld : HeadlessUIWorld {
+struct UIWorld : HeadlessWorld {
     engine::Scene* scene = nullptr;
     engine::Canvas* systemCanvas = nullptr;
     UIController* ui = nullptr;
 
     void SetUp() override {
-        HeadlessUIWorld::SetUp();
+        HeadlessWorld::SetUp();
         scenes.RegisterScene("Test", [this](engine::Scene& built) { BuildUI(built); });
         scenes.RegisterScene("Other", [this](engine::Scene& built) { BuildUI(built); });
         scene = scenes.LoadScene("Test");

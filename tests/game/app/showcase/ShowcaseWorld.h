@@ -14,7 +14,7 @@
 #include "engine/render/OffscreenBackend.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/support/HeadlessUIWorld.h"
+#include "game/support/HeadlessWorld.h"
 #include "records/PlayerPersistentData.h"
 #include "ui/UIManager.h"
 
@@ -24,7 +24,7 @@
 //
 // With SHOWCASE_SHOTS set to a folder, every frame is also drawn offscreen and Shot()
 // writes the last one there as PNG, to look at the states a test reaches.
-struct ShowcaseWorld : HeadlessUIWorld {
+struct ShowcaseWorld : HeadlessWorld {
     std::filesystem::path folder;
     std::unique_ptr<engine::AudioSystem> audio;
     engine::NullAudioBackend* heard = nullptr;
@@ -33,7 +33,7 @@ struct ShowcaseWorld : HeadlessUIWorld {
     UIShowcase* screen = nullptr;
 
     void SetUp() override {
-        HeadlessUIWorld::SetUp();
+        HeadlessWorld::SetUp();
         folder = std::filesystem::temp_directory_path() / ("showcase-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -60,7 +60,7 @@ struct ShowcaseWorld : HeadlessUIWorld {
         PlayerPersistentData::isLoaded = false;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
-        HeadlessUIWorld::TearDown();
+        HeadlessWorld::TearDown();
     }
 
     void Frame(float dt = DT) {

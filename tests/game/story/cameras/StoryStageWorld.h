@@ -12,46 +12,27 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/routines/RoutineRunner.h"
-#include "engine/tweens/TweenManager.h"
+#include "game/support/HeadlessWorld.h"
 
-// A headless story stage: one scene "Test" stepped through the frame loop's phases by
+// A headless story stage: one scene "Test" stepped in the engine's frame order by
 // hand (starts, updates, routines, tweens, late updates, end of frame, destroys) with
 // exact frame times (tween timings use steps of 1/8 s, which add up without rounding).
 // The screen is the 1920x1080 reference unless a test changes it;
 // random numbers are seeded.
-struct StoryStageWorld : ::testing::Test {
-    engine::SceneManager scenes;
+struct StoryStageWorld : HeadlessWorld {
     engine::Scene* scene = nullptr;
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Screen::Reset();
-        engine::TweenManager::KillAll();
+        HeadlessWorld::SetUp();
         engine::Random::Seed(7);
         scenes.RegisterScene("Test", [](engine::Scene&) {});
         scene = scenes.LoadScene("Test");
     }
     void TearDown() override {
-        engine::TweenManager::KillAll();
         engine::Screen::Reset();
-        engine::Time::Reset();
+        HeadlessWorld::TearDown();
     }
 
-    void Frame(float dt = 0.1f) {
-        engine::Time::BeginFrame(dt);
-        scenes.RunStarts();
-        scenes.RunUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::Update);
-        engine::TweenManager::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        scenes.RunLateUpdates();
-        engine::RoutineRunner::ResumeAll(engine::RoutineRunner::Phase::EndOfFrame);
-        scenes.ProcessDestroys();
-        scenes.ProcessLoads();
-    }
-    void Frames(int count, float dt = 0.1f) {
-        for (int i = 0; i < count; ++i) Frame(dt);
-    }
     static constexpr float STEP = 0.125f;
 
     // Steps frames of `dt` until `seconds` have passed.

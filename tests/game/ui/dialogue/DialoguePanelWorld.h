@@ -15,7 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/EventSystem.h"
-#include "game/support/HeadlessUIWorld.h"
+#include "game/support/HeadlessWorld.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "ui/dialogue/DialogueContinueKeys.h"
 #include "ui/dialogue/UIDialoguePanel.h"
@@ -25,7 +25,7 @@
 // prefab builds it and a dialogue runtime of its own stepped by its controller, run
 // through the frame loop's phases by hand with exact frame times. The screen is the
 // reference size, so screen pixels are canvas units.
-struct DialoguePanelWorld : HeadlessUIWorld {
+struct DialoguePanelWorld : HeadlessWorld {
 
     // Mia greets, asks, and the player answers from a menu of three.
     static constexpr const char* STORY_CSV = R"(Database,,,,,,,,,,,,,,
@@ -72,7 +72,7 @@ Number,Number,Number,Number,Text,,,,,,,,,,
     UIDialoguePanel* panel = nullptr;
 
     void SetUp() override {
-        HeadlessUIWorld::SetUp();
+        HeadlessWorld::SetUp();
         DialogueContinueKeys::Reset();
         dialogue::DialogueDatabase database;
         CSVDialogueDatabaseImporter importer;
@@ -84,7 +84,7 @@ Number,Number,Number,Number,Text,,,,,,,,,,
     void TearDown() override {
         system.StopConversation();
         DialogueContinueKeys::Reset();
-        HeadlessUIWorld::TearDown();
+        HeadlessWorld::TearDown();
     }
 
     void Build(engine::Scene& built) {

@@ -11,12 +11,12 @@
 #include "engine/render/Screen.h"
 #include "engine/tweens/TweenManager.h"
 
-// The common ground of the game's headless UI tests: a scene manager stepped through
+// The common ground of the game's headless tests (UI, dialogue panel, story stage): a scene manager stepped through
 // the engine's own frame order (RunFrame) with exact frame times, clean time, input and
 // tweens around every test, and taps on named objects. The screen is the 1920x1080
 // reference, so screen pixels are canvas units. Derived worlds register and load their
 // scenes in SetUp.
-struct HeadlessUIWorld : ::testing::Test {
+struct HeadlessWorld : ::testing::Test {
     static constexpr float DT = 0.1f;
 
     engine::SceneManager scenes;
