@@ -20,25 +20,30 @@ std::map<std::string, PrefabPtr, std::less<>>& Registry() {
 Prefab::Prefab(std::string name, Builder build, bool startsActive)
     : name_(std::move(name)), build_(std::move(build)), startsActive_(startsActive) {}
 
-GameObject* Prefab::Instantiate(Scene& scene, Transform* parent, Vector3 position, Quaternion rotation) const {
+GameObject* Prefab::Build(Scene& scene, Transform* parent, const std::function<void(Transform&)>& place) const {
     if (!build_) return nullptr;
     GameObject* root = scene.CreateGameObject(name_, parent);
-    // Built asleep, woken whole: nothing wakes before its siblings exist.
+    // Built asleep, placed, then woken whole: nothing wakes before its siblings exist,
+    // and Awake may move the copy from where it was placed.
     root->SetActive(false);
-    root->transform()->SetPosition(position);
-    root->transform()->SetRotation(rotation);
+    place(*root->transform());
     build_(*root);
     root->SetActive(startsActive_);
     return root;
 }
 
+GameObject* Prefab::Instantiate(Scene& scene, Transform* parent, Vector3 position, Quaternion rotation) const {
+    return Build(scene, parent, [&](Transform& transform) {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+    });
+}
+
 GameObject* Prefab::Instantiate(Transform& parent) const {
-    GameObject* copy = Instantiate(*parent.gameObject()->scene(), &parent);
-    if (copy) {
-        copy->transform()->SetLocalPosition({});
-        copy->transform()->SetLocalRotation(Quaternion::Identity());
-    }
-    return copy;
+    return Build(*parent.gameObject()->scene(), &parent, [](Transform& transform) {
+        transform.SetLocalPosition({});
+        transform.SetLocalRotation(Quaternion::Identity());
+    });
 }
 
 PrefabPtr PrefabRegistry::Register(std::string name, Prefab::Builder build, bool startsActive) {

@@ -35,6 +35,8 @@ public:
     GameObject* Instantiate(Transform& parent) const;
 
 private:
+    GameObject* Build(Scene& scene, Transform* parent, const std::function<void(Transform&)>& place) const;
+
     std::string name_;
     Builder build_;
     bool startsActive_;

@@ -9,6 +9,7 @@
 #include "engine/animator/AnimatorOverrideController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RectTransform.h"
@@ -47,6 +48,10 @@ constexpr float ITEM_CARD_Y = 140.0f;
 // The shipped comics strips are 1800 x 640 pixels.
 constexpr Vector2 COMICS_SIZE {18.0f, 6.4f};
 constexpr float COMICS_BORDER = 0.12f;
+// Where the comics strip rests: its centre in world units above the view's centre, and
+// its scale (the dialogue box covers the bottom third of the view).
+constexpr float COMICS_REST_Y = 1.6f;
+constexpr float COMICS_REST_SCALE = 0.92f;
 constexpr float CARD_BAND_HEIGHT = 3.6f;
 
 // A white square of one world unit, shared: tinted and scaled into plain shapes.
@@ -171,7 +176,12 @@ StoryComicsBehaviour* StoryPresenterPrefabs::BuildComicsPanel(Scene& scene, Tran
         GameObject* picture = root.CreateChild("Comics");
         comics->comicsSpriteRenderer = AddVisualRenderer(*picture, COMICS_SORTING_ORDER + 2);
     });
-    GameObject* object = prefab.Instantiate(scene, parent);
+    // The strip rests above the dialogue box, a little smaller than the view's width,
+    // so its lower panels stay readable while the lines about it show.
+    GameObject* anchor = scene.CreateGameObject("Story Comics Anchor", parent);
+    anchor->transform()->SetPosition({0.0f, COMICS_REST_Y, 0.0f});
+    anchor->transform()->SetLocalScale({COMICS_REST_SCALE, COMICS_REST_SCALE, 1.0f});
+    GameObject* object = prefab.Instantiate(*anchor->transform());
     return object ? object->GetComponent<StoryComicsBehaviour>() : nullptr;
 }
 

@@ -80,3 +80,19 @@ TEST_F(Prefabs, ReplacingTheTransformOfALiveObjectKeepsFramesSafe) {
     Frame();
     EXPECT_TRUE(object->ActiveInHierarchy());
 }
+
+namespace {
+// Parks itself when it wakes, as presenters do.
+class Parker : public Component {
+public:
+    void Awake() override { transform()->SetLocalPosition({0.0f, -30.0f, 0.0f}); }
+};
+} // namespace
+
+TEST_F(Prefabs, AwakeMayMoveTheCopyFromWhereItWasPlaced) {
+    Prefab parked("Parked", [](GameObject& root) { root.AddComponent<Parker>(); });
+    GameObject* parent = scene->CreateGameObject("Parent");
+    parent->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+    EXPECT_EQ(parked.Instantiate(*parent->transform())->transform()->LocalPosition(), (Vector3{0.0f, -30.0f, 0.0f}));
+    EXPECT_EQ(parked.Instantiate(*scene)->transform()->Position(), (Vector3{0.0f, -30.0f, 0.0f}));
+}
