@@ -31,6 +31,8 @@
 #include "story/controller/StorySceneFlowController.h"
 #include "story/controller/StoryTranscript.h"
 #include "story/presenters/StoryPresenterPrefabs.h"
+#include "story/relationship/CharacterRelationshipLuaFunctions.h"
+#include "story/relationship/StoryCharacterRelationshipController.h"
 #include "story/stage/CharacterStagePrefab.h"
 #include "ui/Constant_UI.h"
 #include "ui/dialogue/UIDialoguePanel.h"
@@ -113,6 +115,13 @@ void StoryScene::Build(engine::Scene& scene) {
     AddPanelCharacters(*panel, general.get());
     StoryItemBehaviour* item = StoryPresenterPrefabs::BuildItemPopUp(scene);
 
+    // The gateway of the scripts' relationship changes, into the records.
+    GameRecordAssets& records = GameRecordAssets::Shared();
+    auto* relationship = scene.CreateGameObject("Story Character Relationship Controller")
+                             ->AddComponent<StoryCharacterRelationshipController>();
+    relationship->recordAsset = &records.characterRelationshipRecordAsset;
+    relationship->characterGiftingRecordAsset = &records.characterGiftingRecordAsset;
+
     // The dialogue runtime's object.
     GameObject* runtime = scene.CreateGameObject("Dialogue Manager");
     runtime->SetActive(false);
@@ -127,6 +136,7 @@ void StoryScene::Build(engine::Scene& scene) {
     auto* luaFunctions = runtime->AddComponent<ActorLuaFunctions>();
     luaFunctions->dialogueActorController = actorController;
     luaFunctions->dialogueSystem = &system;
+    runtime->AddComponent<CharacterRelationshipLuaFunctions>()->dialogueSystem = &system;
 
     GameObject* flowObject = scene.CreateGameObject("Story Flow");
     auto* flow = flowObject->AddComponent<StorySceneFlowController>();
@@ -135,7 +145,6 @@ void StoryScene::Build(engine::Scene& scene) {
     GameObject* controllerObject = scene.CreateGameObject("Story Scene Controller");
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<StorySceneController>();
-    GameRecordAssets& records = GameRecordAssets::Shared();
     controller->generalSceneModel = general;
     controller->dialogueDatabaseRecordAsset = &records.dialogueDatabaseRecordAsset;
     controller->chapterRecordAsset = &records.chapterRecordAsset;

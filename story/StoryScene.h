@@ -12,9 +12,10 @@ class Scene;
 //   with its seats) - Story Visual Camera (depth 2: CGs under "Story CG Root", the comics
 //   panel, the perspective card, the fade and the flashback look);
 //   Canvas (the dialogue panel with its dialogue-panel characters) and the item pop-up;
-//   Dialogue Manager (the runtime's object: sequencer stepping, the line relay
+//   Story Character Relationship Controller (the scripts' relationship changes into the
+//   records); Dialogue Manager (the runtime's object: sequencer stepping, the line relay
 //   StorySceneDialogueEvent, the speaker talk, the conversation starter and its trigger,
-//   the actor controller and the actor Lua functions);
+//   the actor controller, the actor and the relationship Lua functions);
 //   Story Flow (StorySceneFlowController, the intro and ending stand-ins);
 //   Story Scene Controller (its settings wired to all of the above and to the records).
 //
