@@ -2,44 +2,18 @@
 // regular expression it replaces gives, which the comparison below checks line by line.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/tools/CSVReferenceRules.h"
 #include "tools/CSVReader.h"
 
 namespace {
 
 using Values = std::vector<std::string>;
 
-// The unwrapping rule written out step by step: the two escape replacements, then the
-// quotes (the reader does all three in one pass).
-void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-std::string ReferenceUnwrap(std::string text) {
-    ReplaceEvery(text, "\\n", "\n");
-    ReplaceEvery(text, "\\r", "\r");
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-        text = text.substr(1, text.size() - 2);
-        ReplaceEvery(text, "\"\"", "\"");
-    }
-    return text;
-}
-
-Values RegexValues(const std::string& line) {
-    static const std::regex cell("(?:^|,)(\"(?:[^\"]+|\"\")*\"|[^,]*)");
-    Values values;
-    for (std::sregex_iterator it(line.begin(), line.end(), cell), end; it != end; ++it) {
-        std::string text = it->str();
-        std::size_t first = text.find_first_not_of(',');
-        values.push_back(ReferenceUnwrap(first == std::string::npos ? std::string() : text.substr(first)));
-    }
-    return values;
-}
+using csv_reference::ReferenceUnwrap;
+using csv_reference::RegexValues;
 
 struct SplitCase {
     const char* line;
