@@ -1,20 +1,22 @@
 #include "app/GameScenes.h"
 
-#include "app/GameRoot.h"
+#include "app/GameSceneServices.h"
+#include "app/localisation/LocalizationAssets.h"
 #include "app/audio/AudioManager.h"
 #include "app/showcase/UIShowcase.h"
 #include "app/title/TitleScreen.h"
 #include "content/story/StoryContentTypes.h"
+#include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
+#include "records/GameRecordAssets.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "story/StoryScene.h"
-#include "story/commands/StorySceneAudio.h"
+#include "story/context/StorySceneContext.h"
 #include "story/controller/ChapterNodeAssetType.h"
-#include "story/controller/StorySceneController.h"
 #include "ui/dialogue/DialoguePanelDemo.h"
 
 void RegisterGameFlags(engine::CommandLine& commandLine) {
@@ -26,27 +28,42 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
 
 namespace {
 
-// The story scene, with the designers' switches of the command line.
-void RegisterStoryScene(engine::Engine& engine) {
-    ChapterNodeAssetType::Register(engine::Assets::System());
-    StorySceneAudio::Install([](const engine::AudioClip* clip, float fade) { AudioManager::PlayMusic(clip, fade); },
-                             [](const engine::AudioClip* clip) { AudioManager::PlaySFX(clip); },
-                             [](float fade) { AudioManager::StopMusic(fade); });
-    StorySceneController::fallbackMenuScene = TitleScreen::SCENE_NAME;
-
-    const engine::EngineOptions& options = engine.Options();
+// The story scene's context for the whole run, from the command line: the section, the
+// designers' switches, the game's runtime, records and audio, and the way back. It is
+// active from the start, so whatever picks a section before the scene loads sets it.
+std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions& options) {
+    auto context = std::make_shared<StorySceneContext>();
+    GameRecordAssets& records = GameRecordAssets::Shared();
+    context->dialogueSystem = &dialogue::DialogueManager::Instance();
+    context->dialogueDatabaseRecordAsset = &records.dialogueDatabaseRecordAsset;
+    context->chapterRecordAsset = &records.chapterRecordAsset;
+    context->characterRelationshipRecordAsset = &records.characterRelationshipRecordAsset;
+    context->characterGiftingRecordAsset = &records.characterGiftingRecordAsset;
+    context->audio = {[](const engine::AudioClip* clip, float fade) { AudioManager::PlayMusic(clip, fade); },
+                      [](const engine::AudioClip* clip) { AudioManager::PlaySFX(clip); },
+                      [](float fade) { AudioManager::StopMusic(fade); }};
+    context->fallbackMenuScene = TitleScreen::SCENE_NAME;
+    context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript")};
     if (options.Has("--chapter")) {
         const std::string text = options.Get("--chapter");
         if (std::optional<ChapterID> id = ChapterID::FromIdentifier(text)) {
-            StorySceneController::SetCurrentChapterID(*id);
+            context->chapterID = *id;
         } else {
             engine::Log::Error("--chapter " + text + " is no section identifier such as CP01_SE01.");
         }
     }
-    StoryScene::SetDesignerOptions({options.Has("--autoplay"), options.Get("--transcript")});
-    engine.Scenes().RegisterScene(StoryScene::SCENE_NAME, [](engine::Scene& scene) {
-        GameRoot::Ensure(scene);
-        StoryScene::Build(scene);
+    context->Activate();
+    return context;
+}
+
+void RegisterStoryScene(engine::Engine& engine) {
+    ChapterNodeAssetType::Register(engine::Assets::System());
+    std::shared_ptr<StorySceneContext> context = MakeStoryContext(engine.Options());
+    engine.Scenes().RegisterScene(StoryScene::SCENE_NAME, [context](engine::Scene& scene) {
+        GameSceneServices::Build(scene);
+        // The names of the shipped table, in every language (looked up when a name is switched).
+        if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
+        StoryScene::Build(scene, *context);
     });
 }
 

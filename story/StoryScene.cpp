@@ -1,6 +1,5 @@
 #include "story/StoryScene.h"
 
-#include "dialogue/DialogueManager.h"
 #include "dialogue/DialogueSystemController.h"
 #include "dialogue/DialogueSystemTrigger.h"
 #include "engine/assets/Assets.h"
@@ -10,8 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
-#include "engine/ui/EventSystem.h"
-#include "records/GameRecordAssets.h"
 #include "story/cameras/StoryCameraPrefabs.h"
 #include "story/cameras/StorySceneCamera.h"
 #include "story/cameras/StoryVisualCamera.h"
@@ -21,6 +18,7 @@
 #include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/commands/ActorLuaFunctions.h"
 #include "story/commands/StorySequencerCommands.h"
+#include "story/context/StorySceneContext.h"
 #include "story/controller/StartConversationBehaviour.h"
 #include "story/controller/StoryAutoplay.h"
 #include "story/controller/StoryEndingStandIn.h"
@@ -41,11 +39,6 @@
 using engine::GameObject;
 
 namespace {
-
-StoryScene::DesignerOptions& DesignerOptionsStore() {
-    static StoryScene::DesignerOptions options;
-    return options;
-}
 
 // The general model is an asset the controller refers to directly, as an editor would
 // have assigned it; loaded with the scene.
@@ -82,20 +75,17 @@ void AddPanelCharacters(UIDialoguePanel& panel, const StorySceneModel* general) 
 
 } // namespace
 
-void StoryScene::SetDesignerOptions(DesignerOptions options) { DesignerOptionsStore() = std::move(options); }
-
-const StoryScene::DesignerOptions& StoryScene::Options() { return DesignerOptionsStore(); }
-
 void StoryScene::RegisterContent() {
     StorySequencerCommands::RegisterGlobal();
     if (!engine::PrefabRegistry::Find(StoryCharacterPrefabs::STAGE_PREFAB_NAME)) StoryCharacterPrefabs::Register();
     if (!engine::PrefabRegistry::Find(StoryPresenterPrefabs::CG_PREFAB_NAME)) StoryPresenterPrefabs::Register();
 }
 
-void StoryScene::Build(engine::Scene& scene) {
+void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     RegisterContent();
-    dialogue::DialogueSystem& system = dialogue::DialogueManager::Instance();
-    std::shared_ptr<const StorySceneModel> general = LoadGeneralModel();
+    context.Activate();
+    dialogue::DialogueSystem& system = context.System();
+    std::shared_ptr<const StorySceneModel> general = context.generalSceneModel ? context.generalSceneModel : LoadGeneralModel();
 
     // The three cameras, back to front.
     StorySceneCamera* sceneCamera = StoryCameraPrefabs::BuildSceneCamera(scene);
@@ -107,7 +97,6 @@ void StoryScene::Build(engine::Scene& scene) {
     StoryPerspectiveChangeBehaviour* perspective = StoryPresenterPrefabs::BuildPerspectiveCard(scene, visualRig, &system);
 
     // The screen: the dialogue panel with its figures, and the item pop-up above it.
-    scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta(Constant_UI::referenceResolution);
     canvasObject->AddComponent<engine::Canvas>();
@@ -116,11 +105,10 @@ void StoryScene::Build(engine::Scene& scene) {
     StoryItemBehaviour* item = StoryPresenterPrefabs::BuildItemPopUp(scene);
 
     // The gateway of the scripts' relationship changes, into the records.
-    GameRecordAssets& records = GameRecordAssets::Shared();
     auto* relationship = scene.CreateGameObject("Story Character Relationship Controller")
                              ->AddComponent<StoryCharacterRelationshipController>();
-    relationship->recordAsset = &records.characterRelationshipRecordAsset;
-    relationship->characterGiftingRecordAsset = &records.characterGiftingRecordAsset;
+    relationship->recordAsset = context.characterRelationshipRecordAsset;
+    relationship->characterGiftingRecordAsset = context.characterGiftingRecordAsset;
 
     // The dialogue runtime's object.
     GameObject* runtime = scene.CreateGameObject("Dialogue Manager");
@@ -133,6 +121,7 @@ void StoryScene::Build(engine::Scene& scene) {
     starter->dialogueTrigger = trigger;
     auto* actorController = runtime->AddComponent<DialogueActorController>();
     actorController->dialogueSystem = &system;
+    actorController->displayNameTextTable = context.displayNameTextTable.get();
     auto* luaFunctions = runtime->AddComponent<ActorLuaFunctions>();
     luaFunctions->dialogueActorController = actorController;
     luaFunctions->dialogueSystem = &system;
@@ -145,9 +134,10 @@ void StoryScene::Build(engine::Scene& scene) {
     GameObject* controllerObject = scene.CreateGameObject("Story Scene Controller");
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<StorySceneController>();
+    controller->context = &context;
     controller->generalSceneModel = general;
-    controller->dialogueDatabaseRecordAsset = &records.dialogueDatabaseRecordAsset;
-    controller->chapterRecordAsset = &records.chapterRecordAsset;
+    controller->dialogueDatabaseRecordAsset = context.dialogueDatabaseRecordAsset;
+    controller->chapterRecordAsset = context.chapterRecordAsset;
     controller->characterCamera = stage;
     controller->storySceneCamera = sceneCamera;
     controller->locationPrefab = StoryLocationPrefab::Prefab();
@@ -159,14 +149,13 @@ void StoryScene::Build(engine::Scene& scene) {
     controller->storyPerspectiveChangeBehaviour = perspective;
     controller->startConversationBehaviour = starter;
     controller->dialoguePanel = panel;
-    controller->dialogueSystem = &system;
     luaFunctions->storySceneController = controller;
 
     auto* intro = flowObject->AddComponent<StoryIntroStandIn>();
     intro->storySceneController = controller;
     intro->storySceneFlowController = flow;
 
-    const DesignerOptions& options = Options();
+    const StorySceneContext::DesignerOptions& options = context.designerOptions;
     if (options.autoplay) {
         auto* autoplay = controllerObject->AddComponent<StoryAutoplay>();
         autoplay->storySceneController = controller;

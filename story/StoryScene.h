@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 class Scene;
 }
+class StorySceneContext;
 
 // The story scene "StoryScene", built by code as its editor would have authored it:
 //
@@ -19,8 +18,10 @@ class Scene;
 //   Story Flow (StorySceneFlowController, the intro and ending stand-ins);
 //   Story Scene Controller (its settings wired to all of the above and to the records).
 //
-// The section played is StorySceneController::CurrentChapterID(). The app keeps its
-// root (records, audio) alive across scenes; build that first (GameRoot::Ensure).
+// Everything the scene plays with comes from the story context passed in (the section,
+// the runtime, the records, the audio, the designers' switches); Build makes it the
+// active context. The app's own services of every scene (UI controller, dialogs,
+// localisation, event system) are built by the app around this.
 class StoryScene {
 public:
     static constexpr const char* SCENE_NAME = "StoryScene";
@@ -29,17 +30,8 @@ public:
     // The protagonist, whose figure also stands inside the dialogue panel.
     static constexpr int PANEL_CHARACTER_ID = 3;
 
-    // Designer and test switches, set by the app from its command line before the load.
-    struct DesignerOptions {
-        // Auto-advance on and the first enabled response taken at every menu.
-        bool autoplay = false;
-        // Where every shown line and menu is written; empty: nowhere.
-        std::string transcriptPath;
-    };
-    static void SetDesignerOptions(DesignerOptions options);
-    static const DesignerOptions& Options();
-
-    static void Build(engine::Scene& scene);
+    // `context` must outlive the scene.
+    static void Build(engine::Scene& scene, StorySceneContext& context);
     // Registers the templates and commands the scene needs (once; also done by Build).
     static void RegisterContent();
 };

@@ -39,6 +39,11 @@ std::shared_ptr<const dialogue::TextTable> LocalizationAssets::UITextTable() {
     return KeptTable();
 }
 
+std::shared_ptr<const dialogue::TextTable> LocalizationAssets::DisplayNameTextTable() {
+    EnsureRegistered();
+    return engine::Assets::LoadNow<dialogue::TextTable>(DISPLAY_NAME_TEXT_TABLE).Shared();
+}
+
 std::shared_ptr<const LocalizeTextPropertyModel> LocalizationAssets::LoadTextPropertyModel(std::string_view address) {
     EnsureRegistered();
     return engine::Assets::LoadNow<LocalizeTextPropertyModel>(address).Shared();

@@ -18,6 +18,8 @@ public:
     // The UI text table: every fixed text of the game by key, in "en", "zh-TW", "zh-CN".
     // Its languages are also the languages the game offers.
     static constexpr const char* UI_TEXT_TABLE = "Assets/Localization/UITextTable.asset";
+    // The names SetDisplayName switches actors to, by actor name + "_" + two digits.
+    static constexpr const char* DISPLAY_NAME_TEXT_TABLE = "Assets/Localization/DisplayNameTextTable.asset";
     // Fonts per language for body texts, headings on panels (regular faces without
     // outline: LocalizedLabel bolds headings through markup, which also bolds the CJK
     // font that has no bold face) and titles over pictures (bold, outlined).
@@ -35,6 +37,8 @@ public:
     // runtime's lookups and UIManager's read the same texts. Null (logged) when the
     // content is missing.
     static std::shared_ptr<const dialogue::TextTable> UITextTable();
+    // The display-name table, loaded at once; null (logged) when it cannot load.
+    static std::shared_ptr<const dialogue::TextTable> DisplayNameTextTable();
     // A text style by address, loaded at once; null (logged) when it cannot load.
     static std::shared_ptr<const LocalizeTextPropertyModel> LoadTextPropertyModel(std::string_view address);
 

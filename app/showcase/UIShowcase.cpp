@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "app/GameSceneServices.h"
 #include "app/audio/AudioController.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/AudioMixerController.h"
@@ -46,9 +47,6 @@
 using namespace engine;
 
 namespace {
-
-// The dialogs' canvas lies over the showcase's.
-constexpr int SYSTEM_CANVAS_ORDER = 100;
 
 constexpr float WIDTH = 1920.0f;
 constexpr float HEIGHT = 1080.0f;
@@ -105,39 +103,6 @@ AdvancedButton* AddRowButton(RectTransform* card, const std::string& name, float
                         LocalizedLabel::Style::Heading)
         ->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE - 4.0f);
     return parts.button;
-}
-
-// The UI root every scene with UI has: event system, UI controller, localisation, the
-// button sounds and the dialog controller with the system canvas dialogs go on.
-void BuildUIRoot(Scene& scene, const std::shared_ptr<const dialogue::TextTable>& table) {
-    GameObject* root = scene.CreateGameObject("UIRoot");
-    root->AddComponent<EventSystem>();
-
-    GameObject* systemObject = scene.CreateGameObject("SystemCanvas");
-    systemObject->AddComponent<RectTransform>();
-    auto* systemCanvas = systemObject->AddComponent<Canvas>();
-    systemCanvas->SetSortOrder(SYSTEM_CANVAS_ORDER);
-
-    auto* ui = root->AddComponent<UIController>();
-    ui->systemUICanvas = systemCanvas;
-    ui->textTable = table;
-    root->AddComponent<LocalizationController>()->supportedLanguages = table;
-
-    auto* sounds = root->AddComponent<UIButtonController>();
-    const std::pair<UIButtonCategory, const char*> clicks[] = {
-        {UIButtonCategory::Default, "Click"},
-        {UIButtonCategory::Default_UI_Back, "Cancel"},
-        {UIButtonCategory::MainMenu_Core, "Confirm"},
-    };
-    for (const auto& [category, sound] : clicks) {
-        auto model = std::make_shared<UIButtonClickEffectModel>();
-        model->uIButtonCategory = category;
-        model->clickSound = Assets::LoadNow<AudioClip>(std::string(AudioController::SFX_ADDRESS) + sound +
-                                                       AudioController::SFX_EXTENSION)
-                                .Shared();
-        sounds->uIButtonClickEffectModels.push_back(std::move(model));
-    }
-    UIDialogPrefabs::BuildDialogController(scene, root->transform());
 }
 
 // The screen's title and the button that opens the language panel (returned).
@@ -244,24 +209,15 @@ std::string Percent(float value) { return std::to_string(static_cast<int>(std::l
 void RegisterUIShowcase(SceneManager& scenes) { scenes.RegisterScene(UIShowcase::SCENE_NAME, &UIShowcase::Build); }
 
 void UIShowcase::Build(Scene& scene) {
+    const GameSceneServices::Services services = GameSceneServices::Build(scene);
     GameObject* gameRoot = GameRoot::Ensure(scene);
     AudioController* audio = gameRoot ? gameRoot->GetComponentInChildren<AudioController>(true) : nullptr;
-
-    LocalizationAssets::EnsureRegistered();
-    TextEmojiAtlas::EnsureRegistered();
-    std::shared_ptr<const dialogue::TextTable> table = LocalizationAssets::UITextTable();
-    // The labels are filled while the scene is built, so the language is chosen now
-    // (the localisation controller keeps a language already in force).
-    if (dialogue::Localization::Language().empty()) {
-        dialogue::Localization::SetLanguage(LocalizationController::StartLanguage(table.get()));
-    }
 
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     cameraObject->AddComponent<Camera>()->SetBackgroundColor(UITheme::BACKDROP);
 
-    BuildUIRoot(scene, table);
-    auto* localization = scene.Find("UIRoot")->GetComponent<LocalizationController>();
+    LocalizationController* localization = services.localization;
 
     GameObject* canvasObject = scene.CreateGameObject("ShowcaseCanvas");
     canvasObject->AddComponent<RectTransform>();

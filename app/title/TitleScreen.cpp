@@ -1,6 +1,6 @@
 #include "app/title/TitleScreen.h"
 
-#include "app/GameRoot.h"
+#include "app/GameSceneServices.h"
 #include "app/audio/AudioManager.h"
 
 #include <cstdlib>
@@ -55,7 +55,7 @@ Text* AddText(Scene& scene, Transform* parent, const char* name, std::string tex
 } // namespace
 
 void TitleScreen::Build(Scene& scene) {
-    GameRoot::Ensure(scene);
+    GameSceneServices::Build(scene);
 
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});

@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
-#include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/commands/StoryCommandNames.h"
-#include "story/commands/StorySceneAudio.h"
+#include "story/context/StorySceneAudio.h"
 #include "story/controller/StorySceneController.h"
 
 void SequencerCommandPlayMusic::Start() {
@@ -17,13 +16,8 @@ void SequencerCommandPlayMusic::Start() {
         Finish();
         return;
     }
-    const StorySceneController* controller = Controller();
-    const StoryAudioClip* clip = controller ? controller->GetAudioClip(name) : nullptr;
-    engine::AudioClipPtr loaded = clip ? clip->Get() : nullptr;
-    if (!loaded) {
-        WarnAlways(engine::Format("PlayMusic({0}) failed, cannot find audio clip.", name));
-    } else {
-        StorySceneAudio::PlayMusic(loaded.get(), fade);
+    if (engine::AudioClipPtr loaded = FindAudioClip(name)) {
+        Audio().PlayMusic(loaded.get(), fade);
     }
     Finish();
 }

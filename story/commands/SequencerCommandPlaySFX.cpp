@@ -1,9 +1,8 @@
 #include "story/commands/SequencerCommandPlaySFX.h"
 
 #include "engine/core/Format.h"
-#include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/commands/StoryCommandNames.h"
-#include "story/commands/StorySceneAudio.h"
+#include "story/context/StorySceneAudio.h"
 #include "story/controller/StorySceneController.h"
 
 void SequencerCommandPlaySFX::Start() {
@@ -14,13 +13,8 @@ void SequencerCommandPlaySFX::Start() {
         Finish();
         return;
     }
-    const StorySceneController* controller = Controller();
-    const StoryAudioClip* clip = controller ? controller->GetAudioClip(name) : nullptr;
-    engine::AudioClipPtr loaded = clip ? clip->Get() : nullptr;
-    if (!loaded) {
-        WarnAlways(engine::Format("PlaySFX({0}) failed, cannot find audio clip.", name));
-    } else {
-        StorySceneAudio::PlaySFX(loaded.get());
+    if (engine::AudioClipPtr loaded = FindAudioClip(name)) {
+        Audio().PlaySFX(loaded.get());
     }
     Finish();
 }

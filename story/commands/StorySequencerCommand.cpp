@@ -7,7 +7,11 @@
 #include "dialogue/sequencer/DialogueDebug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Format.h"
+#include "story/cameras/CharacterVibrateType.h"
 #include "story/characters/StoryCharacterRuntimeObject.h"
+#include "story/commands/StoryCommandNames.h"
+#include "story/context/StorySceneContext.h"
 #include "story/controller/StorySceneController.h"
 
 namespace {
@@ -26,6 +30,24 @@ StorySceneController* StorySequencerCommand::Controller() const {
     StorySceneController* controller = StorySceneController::Instance();
     if (!controller) WarnIfDebug(Sequencer("{1}() needs a story scene, and none is running.", Word()));
     return controller;
+}
+
+const StorySceneAudio& StorySequencerCommand::Audio() { return StorySceneContext::Active().audio; }
+
+engine::AudioClipPtr StorySequencerCommand::FindAudioClip(const std::string& name) const {
+    const StorySceneController* controller = Controller();
+    const StoryAudioClip* clip = controller ? controller->GetAudioClip(name) : nullptr;
+    engine::AudioClipPtr loaded = clip ? clip->Get() : nullptr;
+    if (!loaded) WarnAlways(engine::Format("{0}({1}) failed, cannot find audio clip.", Word(), name));
+    return loaded;
+}
+
+std::optional<int> StorySequencerCommand::ParseShakeLevel(std::string_view text, bool anyCase) {
+    if (std::optional<int> level = ParseEnum(text, StoryCommandNames::SHAKE_LEVEL, anyCase)) return level;
+    const bool isDefault = anyCase ? EqualsIgnoringCase(text, StoryCommandNames::DEFAULT_LEVEL)
+                                   : text == StoryCommandNames::DEFAULT_LEVEL;
+    if (isDefault) return static_cast<int>(CharacterVibrateType::Level::MEDIUM);
+    return std::nullopt;
 }
 
 StoryCharacterRuntimeObject* StorySequencerCommand::SpeakerCharacter() const {

@@ -7,7 +7,10 @@
 
 #include "dialogue/sequencer/SequencerCommand.h"
 
+#include "engine/audio/AudioClip.h"
+
 class StoryCharacterRuntimeObject;
+class StorySceneAudio;
 class StorySceneController;
 
 // The base of the game's own sequencer commands: the story scene they drive, the speaker's
@@ -22,6 +25,13 @@ public:
 protected:
     // The active story scene; null (with a warning naming the command) when none runs.
     StorySceneController* Controller() const;
+    // Where the story's music and sound go (the active story context's audio).
+    static const StorySceneAudio& Audio();
+    // The scene's audio clip of that name, loaded; null with the warning
+    // "<word>(<name>) failed, cannot find audio clip." when there is none.
+    engine::AudioClipPtr FindAudioClip(const std::string& name) const;
+    // A shake level by name (SMALL, MEDIUM, LARGE, or DEFAULT for MEDIUM) or number.
+    static std::optional<int> ParseShakeLevel(std::string_view text, bool anyCase);
     // The speaker object of the line and its character component (either may be null).
     StoryCharacterRuntimeObject* SpeakerCharacter() const;
 

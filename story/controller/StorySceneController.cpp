@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "dialogue/DialogueManager.h"
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/flow/Subtitle.h"
 #include "engine/assets/Assets.h"
@@ -17,6 +16,8 @@
 #include "records/ChapterRecordAsset.h"
 #include "records/DialogueDatabaseRecordAsset.h"
 #include "story/characters/StoryCharacterRuntimeObject.h"
+#include "story/characters/StoryCharacterVisualBehaviour.h"
+#include "story/context/StorySceneContext.h"
 #include "story/controller/StartConversationBehaviour.h"
 #include "story/controller/StoryLocationRuntimeObject.h"
 #include "story/controller/StorySceneDialogueEvent.h"
@@ -30,10 +31,6 @@
 using engine::Format;
 using engine::Log;
 
-StorySceneController* StorySceneController::instance = nullptr;
-std::optional<ChapterID> StorySceneController::currentChapterID;
-const StorySceneModel* StorySceneController::storySceneModel = nullptr;
-std::string StorySceneController::fallbackMenuScene;
 
 namespace {
 
@@ -41,9 +38,19 @@ constexpr float VIEW_FADE_SECONDS = 1.0f;
 
 } // namespace
 
-dialogue::DialogueSystem& StorySceneController::System() const {
-    return dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
+StorySceneController* StorySceneController::Instance() { return StorySceneContext::Active().controller; }
+
+const std::optional<ChapterID>& StorySceneController::CurrentChapterID() { return StorySceneContext::Active().chapterID; }
+
+void StorySceneController::SetCurrentChapterID(std::optional<ChapterID> id) { StorySceneContext::Active().chapterID = id; }
+
+const StorySceneModel* StorySceneController::CurrentStorySceneModel() {
+    return StorySceneContext::Active().storySceneModel;
 }
+
+StorySceneContext& StorySceneController::Context() const { return context ? *context : StorySceneContext::Active(); }
+
+dialogue::DialogueSystem& StorySceneController::System() const { return Context().System(); }
 
 // ---- Start-up ------------------------------------------------------------------------
 
@@ -51,12 +58,12 @@ void StorySceneController::Awake() {
     if (engine::PreferenceStore::HasKey(AUTO_DIALOGUE_KEY)) {
         SetDialogueAuto(engine::PreferenceStore::GetInt(AUTO_DIALOGUE_KEY) == 1);
     }
-    instance = this;
+    Context().controller = this;
     const float rootY = storyCGRuntimeRoot ? storyCGRuntimeRoot->Position().y : 0.0f;
     cgSpawnPosition = engine::Vector3 {0.0f, rootY - CG_PARKING_DEPTH, 0.0f};
     storyLocationRuntimeRoot = gameObject()->scene()->CreateGameObject("Story Location Root")->transform();
-    if (currentChapterID) {
-        Log::Info(Format("Current chapter {0}, section {1}", currentChapterID->Chapter(), currentChapterID->Section()));
+    if (const std::optional<ChapterID>& id = Context().chapterID) {
+        Log::Info(Format("Current chapter {0}, section {1}", id->Chapter(), id->Section()));
     } else {
         Log::Warning("Current chapter none: no section was chosen for the story scene.");
     }
@@ -65,8 +72,10 @@ void StorySceneController::Awake() {
 void StorySceneController::OnEnable() {
     storyEndedConnection = StorySceneFlowController::OnStoryEnded().Subscribe(
         [this](StorySceneFlowController*, const StoryEndedEventArgs& args) { OnStoryEnded(args); });
-    subtitleConnection =
-        StorySceneDialogueEvent::OnSubtitlePrepare().Subscribe([this](dialogue::Subtitle& s) { OnSubtitlePrepare(s); });
+    subtitleConnection = StorySceneDialogueEvent::OnSubtitlePrepare().Subscribe([this](dialogue::Subtitle& line) {
+        OnSubtitlePrepare(line);
+        ShowPanelFigureOf(line.speakerInfo.id);
+    });
     if (characterCamera) {
         enterConnection = characterCamera->OnCharacterEnter.Subscribe([this](int id) { OnCharacterEnter(id); });
         exitConnection = characterCamera->OnCharacterExit.Subscribe([this](int id) { OnCharacterExit(id); });
@@ -84,9 +93,9 @@ void StorySceneController::OnDisable() {
 void StorySceneController::Start() {
     if (dialogueDatabaseRecordAsset) dialogueDatabaseRecordAsset->Load();
     if (generalSceneModel) GenerateSceneFromModel(*generalSceneModel);
-    if (currentChapterID) {
+    if (const std::optional<ChapterID>& id = Context().chapterID) {
         sceneModelHandle = engine::Assets::LoadAsync<StorySceneModel>(
-            StorySceneModel::Address(*currentChapterID), [this](StorySceneModel* model) { OnSectionModelLoaded(model); });
+            StorySceneModel::Address(*id), [this](StorySceneModel* model) { OnSectionModelLoaded(model); });
     } else {
         // Nothing to load: the failure path runs on the next frame as a failed load would.
         sceneModelHandle = engine::Assets::LoadAsync<StorySceneModel>(
@@ -98,14 +107,15 @@ void StorySceneController::Start() {
 
 void StorySceneController::OnSectionModelLoaded(StorySceneModel* model) {
     if (!model) {
-        const std::string address = currentChapterID ? StorySceneModel::Address(*currentChapterID) : std::string("(none)");
+        const std::optional<ChapterID>& id = Context().chapterID;
+        const std::string address = id ? StorySceneModel::Address(*id) : std::string("(none)");
         Log::Error("The story scene model " + address +
                    " could not be loaded, so this section cannot be played; going back to the menu.");
         OnModelFailed.Invoke();
         LoadMainMenu();
         return;
     }
-    storySceneModel = model;
+    Context().storySceneModel = model;
     GenerateSceneFromModel(*model);
     modelReady = true;
     OnModelReady.Invoke();
@@ -113,13 +123,14 @@ void StorySceneController::OnSectionModelLoaded(StorySceneModel* model) {
 
 void StorySceneController::OnDestroy() {
     if (sceneModelHandle.IsValid()) sceneModelHandle.Release();
-    storySceneModel = nullptr;
+    StorySceneContext& kept = Context();
+    kept.storySceneModel = nullptr;
     // The panel may outlive the scene; its figures go back to their default look. Figures
     // that go with this scene may already be on their way out.
     for (const auto& character : uiStoryCharacterRefs) {
         if (character) character->ResetOutlook();
     }
-    if (instance == this) instance = nullptr;
+    if (kept.controller == this) kept.controller = nullptr;
 }
 
 // ---- Building the stage ----------------------------------------------------------------
@@ -398,11 +409,22 @@ void StorySceneController::SetDialogueAutoForSession(bool on) {
 }
 
 void StorySceneController::OnSubtitlePrepare(dialogue::Subtitle& subtitle) const {
+    if (storyPerspectiveChangeBehaviour && storyPerspectiveChangeBehaviour->PrepareSubtitle(subtitle)) return;
     if (!isAuto) return;
     if (subtitle.speakerInfo.isPlayer || subtitle.formattedText.empty()) {
         subtitle.sequence = "Continue();" + subtitle.sequence;
     } else {
         subtitle.sequence = "Continue()@{{end}};" + subtitle.sequence;
+    }
+}
+
+void StorySceneController::ShowPanelFigureOf(int speakerID) {
+    for (const auto& character : uiStoryCharacterRefs) {
+        StoryCharacterVisualBehaviour* visual = character ? character->VisualBehaviour() : nullptr;
+        if (!visual) continue;
+        // A figure whose character stands on the stage is switched off as a whole.
+        if (character->CharacterID() == speakerID) visual->Show(0.0f);
+        else visual->Hide(0.0f);
     }
 }
 
@@ -423,15 +445,16 @@ void StorySceneController::StopConversation() { System().StopConversation(); }
 void StorySceneController::LoadMainMenu() {
     engine::SceneManager* scenes = engine::SceneManager::Instance();
     if (!scenes) return;
-    std::string target = MAIN_MENU_SCENE;
+    const StorySceneContext& settings = Context();
+    std::string target = settings.menuScene;
     if (!scenes->HasScene(target)) {
-        if (fallbackMenuScene.empty() || !scenes->HasScene(fallbackMenuScene)) {
-            Log::Warning(std::string("There is no ") + MAIN_MENU_SCENE + " to go back to; the story scene stays.");
+        const std::string& fallback = settings.fallbackMenuScene;
+        if (fallback.empty() || !scenes->HasScene(fallback)) {
+            Log::Warning("There is no " + target + " to go back to; the story scene stays.");
             return;
         }
-        Log::Warning(std::string("There is no ") + MAIN_MENU_SCENE + " in this build; going to " + fallbackMenuScene +
-                     " instead.");
-        target = fallbackMenuScene;
+        Log::Warning("There is no " + target + " in this build; going to " + fallback + " instead.");
+        target = fallback;
     }
     scenes->LoadSceneAsync(target);
 }

@@ -29,6 +29,7 @@ class StoryCharacterRuntimeObject;
 class StoryCGBehaviour;
 class StoryItemBehaviour;
 class StoryLocationRuntimeObject;
+class StorySceneContext;
 class UIDialoguePanel;
 struct StoryEndedEventArgs;
 namespace dialogue {
@@ -52,15 +53,18 @@ class Transform;
 // (they go with it); the cameras, presenters and the starter are components of the
 // scene wired in as settings; the models are content (the section's model is held by
 // this component's load handle and released when it is destroyed); the record assets
-// live for the whole run. `Instance()` is the active controller (null when none).
+// live for the whole run, reached through the story context the scene was built with,
+// which this controller holds. `Instance()`, `CurrentChapterID()` and
+// `CurrentStorySceneModel()` forward to the active context.
 class StorySceneController : public engine::Component {
 public:
     static constexpr const char* AUTO_DIALOGUE_KEY = "AUTO_DIALOGUE";
-    static constexpr const char* MAIN_MENU_SCENE = "MainMenuScene";
     // Hidden CGs wait this far below the CG root.
     static constexpr float CG_PARKING_DEPTH = 30.0f;
 
     // Settings.
+    // The context the scene was built with; null: the active one.
+    StorySceneContext* context = nullptr;
     std::shared_ptr<const StorySceneModel> generalSceneModel;
     DialogueDatabaseRecordAsset* dialogueDatabaseRecordAsset = nullptr;
     ChapterRecordAsset* chapterRecordAsset = nullptr;
@@ -81,8 +85,6 @@ public:
     // The dialogue panel whose figures follow the stage and which a skip continues;
     // null: the first one found in the scene.
     UIDialoguePanel* dialoguePanel = nullptr;
-    // The runtime conversations run in; null: the game's one runtime.
-    dialogue::DialogueSystem* dialogueSystem = nullptr;
 
     // Raised at the end of the first frame's start-up (the control bar reads IsAuto then)
     // and when the section's model is loaded and built (the intro starts then).
@@ -91,14 +93,13 @@ public:
     // Raised instead of OnModelReady when the section's model cannot be loaded.
     engine::Event<> OnModelFailed;
 
-    static StorySceneController* Instance() { return instance; }
+    // The active controller (null when none lives).
+    static StorySceneController* Instance();
     // The section to play; survives scene changes.
-    static const std::optional<::ChapterID>& CurrentChapterID() { return currentChapterID; }
-    static void SetCurrentChapterID(std::optional<::ChapterID> id) { currentChapterID = id; }
+    static const std::optional<::ChapterID>& CurrentChapterID();
+    static void SetCurrentChapterID(std::optional<::ChapterID> id);
     // The loaded model of the current section (null until loaded, and after the scene).
-    static const StorySceneModel* CurrentStorySceneModel() { return storySceneModel; }
-    // The scene to go to when the menu cannot be loaded (a build without the main menu).
-    static std::string fallbackMenuScene;
+    static const StorySceneModel* CurrentStorySceneModel();
 
     void GoToLocation(int locationID);
     void ShowCharacters(const std::vector<int>& characterIDs);
@@ -132,8 +133,16 @@ public:
     void StopConversation();
     void LoadMainMenu();
 
-    // Prefixes the line's sequence for auto-advance (nothing while auto is off).
+    // The one place a line's sequence gets the scene's prefixes, in this order (each is
+    // put in front of what is there): the perspective card's wait when the line plays a
+    // card, else the auto-advance when it is on. A card's line always continues when its
+    // card ends, and an earlier auto continue would cut the card short. The speaker's
+    // talk prefix is added by the talk behaviour before the line reaches the scene.
     void OnSubtitlePrepare(dialogue::Subtitle& subtitle) const;
+
+    // The dialogue-panel figure of the speaker shows while the speaker is off stage; every
+    // other panel figure hides.
+    void ShowPanelFigureOf(int speakerID);
 
     const std::string& LastCGId() const { return lastCGId; }
     int LastLocationID() const { return lastLocationID; }
@@ -144,6 +153,7 @@ public:
     const std::vector<StoryCharacterRuntimeObject*>& UIStoryCharacters() const { return uiStoryCharacters; }
     bool IsModelReady() const { return modelReady; }
     dialogue::DialogueSystem& System() const;
+    StorySceneContext& Context() const;
 
     // Builds the stage from one model; false when a template lacked its component and the
     // rest of that model was abandoned.
@@ -165,10 +175,6 @@ private:
     void OnCharacterEnter(int id);
     void OnCharacterExit(int id);
     UIDialoguePanel* Panel() const;
-
-    static StorySceneController* instance;
-    static std::optional<::ChapterID> currentChapterID;
-    static const StorySceneModel* storySceneModel;
 
     std::map<int, StoryCharacterRuntimeObject*> characterRuntimeObjects;
     std::map<int, StoryCharacterRuntimeObject*> uiCharacterRuntimeObjects;

@@ -3,24 +3,25 @@
 #include "dialogue/DialogueManager.h"
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/flow/Subtitle.h"
+#include "story/context/StorySceneContext.h"
 
-int StorySceneDialogueEvent::lastConversationID = -1;
-int StorySceneDialogueEvent::lastConversationSubtitleID = -1;
+int StorySceneDialogueEvent::LastConversationID() { return StorySceneContext::Active().lastConversationID; }
+
+int StorySceneDialogueEvent::LastConversationSubtitleID() {
+    return StorySceneContext::Active().lastConversationSubtitleID;
+}
 
 engine::Event<dialogue::Subtitle&>& StorySceneDialogueEvent::OnSubtitlePrepare() {
-    static engine::Event<dialogue::Subtitle&> event;
-    return event;
+    return StorySceneContext::Active().onSubtitlePrepare;
 }
 
 engine::Event<const dialogue::Subtitle&>& StorySceneDialogueEvent::OnSubtitleSpoken() {
-    static engine::Event<const dialogue::Subtitle&> event;
-    return event;
+    return StorySceneContext::Active().onSubtitleSpoken;
 }
 
 engine::Event<StorySceneDialogueEvent*, const ConversationFinishEventArgs&>&
 StorySceneDialogueEvent::OnConversationFinish() {
-    static engine::Event<StorySceneDialogueEvent*, const ConversationFinishEventArgs&> event;
-    return event;
+    return StorySceneContext::Active().onConversationFinish;
 }
 
 dialogue::DialogueSystem& StorySceneDialogueEvent::System() const {
@@ -43,8 +44,9 @@ void StorySceneDialogueEvent::OnDisable() {
 }
 
 void StorySceneDialogueEvent::OnConversationLine(dialogue::Subtitle& subtitle) {
-    lastConversationID = subtitle.ConversationID();
-    lastConversationSubtitleID = subtitle.EntryID();
+    StorySceneContext& context = StorySceneContext::Active();
+    context.lastConversationID = subtitle.ConversationID();
+    context.lastConversationSubtitleID = subtitle.EntryID();
     OnSubtitlePrepare().Invoke(subtitle);
 }
 
@@ -55,8 +57,8 @@ void StorySceneDialogueEvent::OnConversationLineEnd(const dialogue::Subtitle& su
 void StorySceneDialogueEvent::OnConversationEnd(const dialogue::Conversation&) {
     // The last line shown decides: its conversation (a link may have led into another
     // conversation) and whether it was that conversation's last entry.
-    const dialogue::Conversation* conversation = System().MasterDatabase().GetConversation(lastConversationID);
+    const dialogue::Conversation* conversation = System().MasterDatabase().GetConversation(LastConversationID());
     if (!conversation || conversation->dialogueEntries.empty()) return;
-    if (conversation->dialogueEntries.back().id != lastConversationSubtitleID) return;
+    if (conversation->dialogueEntries.back().id != LastConversationSubtitleID()) return;
     OnConversationFinish().Invoke(this, ConversationFinishEventArgs {conversation->Title()});
 }

@@ -17,15 +17,16 @@ struct Subtitle;
 // ended at another line) raises nothing.
 //
 // Sits on the dialogue runtime's object and listens while enabled. The runtime is not
-// owned (the game's one runtime unless set before the component is enabled).
+// owned (the game's one runtime unless set before the component is enabled). The events
+// live in the active story context.
 class StorySceneDialogueEvent : public engine::Component {
 public:
     // Settings: the runtime listened to; null: the game's one runtime.
     dialogue::DialogueSystem* dialogueSystem = nullptr;
 
-    // Conversation and entry id of the last line shown.
-    static int lastConversationID;
-    static int lastConversationSubtitleID;
+    // Conversation and entry id of the last line shown (kept in the active story context).
+    static int LastConversationID();
+    static int LastConversationSubtitleID();
 
     static engine::Event<dialogue::Subtitle&>& OnSubtitlePrepare();
     static engine::Event<const dialogue::Subtitle&>& OnSubtitleSpoken();

@@ -1,13 +1,13 @@
 #include "story/controller/StorySceneFlowController.h"
 
+#include "story/context/StorySceneContext.h"
+
 engine::Event<StorySceneFlowController*>& StorySceneFlowController::OnIntroEnded() {
-    static engine::Event<StorySceneFlowController*> event;
-    return event;
+    return StorySceneContext::Active().onIntroEnded;
 }
 
 engine::Event<StorySceneFlowController*, const StoryEndedEventArgs&>& StorySceneFlowController::OnStoryEnded() {
-    static engine::Event<StorySceneFlowController*, const StoryEndedEventArgs&> event;
-    return event;
+    return StorySceneContext::Active().onStoryEnded;
 }
 
 void StorySceneFlowController::EndIntro() {

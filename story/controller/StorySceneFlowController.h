@@ -9,8 +9,8 @@ class ChapterNodeModel;
 
 // The two flow flags of the story scene (the intro has ended, the story has ended) and
 // the scene-wide events other parts of the scene wait for. The flags only go from false
-// to true during one scene. The events are static: listeners subscribe when enabled and
-// unsubscribe when disabled.
+// to true during one scene. The events are reached statically (they live in the active
+// story context): listeners subscribe when enabled and unsubscribe when disabled.
 class StorySceneFlowController : public engine::Component {
 public:
     static engine::Event<StorySceneFlowController*>& OnIntroEnded();

@@ -34,15 +34,7 @@ void StoryPerspectiveChangeBehaviour::Start() {
     if (animator) animator->SetKeepStateOnDisable(false);
 }
 
-void StoryPerspectiveChangeBehaviour::OnEnable() {
-    dialogue::DialogueSystem& system = dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
-    lineConnection = system.OnConversationLine().Subscribe([this](dialogue::Subtitle& line) { PrepareSubtitle(line); });
-}
-
-void StoryPerspectiveChangeBehaviour::OnDisable() {
-    lineConnection.Disconnect();
-    Show(false);
-}
+void StoryPerspectiveChangeBehaviour::OnDisable() { Show(false); }
 
 float StoryPerspectiveChangeBehaviour::ClipLength() const {
     return perspectiveChangeAnimationClip ? perspectiveChangeAnimationClip->length : 0.0f;
@@ -50,9 +42,11 @@ float StoryPerspectiveChangeBehaviour::ClipLength() const {
 
 bool StoryPerspectiveChangeBehaviour::IsPlaying() const { return cardRoutine.Running(); }
 
-void StoryPerspectiveChangeBehaviour::PrepareSubtitle(dialogue::Subtitle& subtitle) const {
-    if (subtitle.sequence.find(COMMAND_WORD) == std::string::npos) return;
+bool StoryPerspectiveChangeBehaviour::PrepareSubtitle(dialogue::Subtitle& subtitle) const {
+    // A card that is switched off plays nothing, so it holds no line.
+    if (!IsActiveAndEnabled() || subtitle.sequence.find(COMMAND_WORD) == std::string::npos) return false;
     subtitle.sequence = engine::Format("required Continue()@{0};", ClipLength()) + subtitle.sequence;
+    return true;
 }
 
 void StoryPerspectiveChangeBehaviour::Show(bool show) {

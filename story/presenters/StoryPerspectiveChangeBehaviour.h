@@ -56,21 +56,21 @@ public:
     // The screen canvas of the texts: it does not move with the card, so it is switched
     // on and off with it (a card cut short would otherwise leave its texts on screen).
     engine::Canvas* textCanvas = nullptr;
-    // The runtime whose lines are watched; null: the game's one runtime.
+    // The runtime whose actors name the card; null: the game's one runtime.
     dialogue::DialogueSystem* dialogueSystem = nullptr;
 
     void PerspectiveChange(int characterID, StoryCharacterRuntimeObject* character, AnimationType type);
     // Shows the card (animator on, at the origin) or parks it (animator off).
     void Show(bool show);
 
-    // Prefixes a perspective-change line so it advances when the card's clip has played.
-    void PrepareSubtitle(dialogue::Subtitle& subtitle) const;
+    // Prefixes a perspective-change line so it advances when the card's clip has played;
+    // true when the line plays a card. The story controller calls it for every line.
+    bool PrepareSubtitle(dialogue::Subtitle& subtitle) const;
     // Seconds of the card's clip (0 without one).
     float ClipLength() const;
     bool IsPlaying() const;
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
@@ -81,5 +81,4 @@ private:
 
     std::shared_ptr<const engine::AnimatorController> baseController;
     engine::RoutineHandle cardRoutine;
-    engine::Connection lineConnection;
 };

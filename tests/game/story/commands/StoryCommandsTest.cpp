@@ -13,7 +13,7 @@
 #include "engine/render/Canvas.h"
 #include "story/presenters/StoryItemBehaviour.h"
 #include "game/story/controller/StorySceneWorld.h"
-#include "story/commands/StorySceneAudio.h"
+#include "story/context/StorySceneAudio.h"
 #include "story/commands/StorySequencerCommands.h"
 #include "support/LogCapture.h"
 #include "tools/StoryCommandWords.h"
@@ -36,14 +36,13 @@ struct StoryCommandsTest : StorySceneWorld {
         general->AddAudioClip(StoryAudioClip(engine::AudioClip::Create("Theme", 10.0f)));
         StorySequencerCommands::Register(registry);
         sequencer = std::make_unique<dialogue::Sequencer>(registry);
-        StorySceneAudio::Install([this](const engine::AudioClip* clip, float fade) { played.emplace_back(clip->Name(), fade); },
-                                 [this](const engine::AudioClip* clip) { played.emplace_back(clip->Name(), -1.0f); },
-                                 [this](float fade) { stopped = fade; });
+        context.audio = {[this](const engine::AudioClip* clip, float fade) { played.emplace_back(clip->Name(), fade); },
+                         [this](const engine::AudioClip* clip) { played.emplace_back(clip->Name(), -1.0f); },
+                         [this](float fade) { stopped = fade; }};
         Build();
         dialogue::DialogueDebug::SetLevel(dialogue::DebugLevel::Warnings);
     }
     void TearDown() override {
-        StorySceneAudio::Install({}, {}, {});
         dialogue::DialogueDebug::SetLevel(dialogue::DebugLevel::Warnings);
         StorySceneWorld::TearDown();
     }

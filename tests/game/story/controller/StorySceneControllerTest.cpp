@@ -12,6 +12,7 @@
 #include "story/presenters/StoryItemBehaviour.h"
 #include "ui/dialogue/UIDialoguePanel.h"
 #include "ui/dialogue/UIDialoguePanelPrefab.h"
+#include "story/characters/StoryCharacterUIVisualBehaviour.h"
 
 using testing_support::LogCapture;
 
@@ -224,8 +225,9 @@ struct DialogueEventTest : StorySceneWorld {
 
 TEST_F(DialogueEventTest, AConversationEndingAtItsLastEntryIsFinished) {
     system.StartConversation("Talk");
-    EXPECT_EQ(StorySceneDialogueEvent::lastConversationID, 1);
-    EXPECT_EQ(StorySceneDialogueEvent::lastConversationSubtitleID, 1);
+    EXPECT_EQ(StorySceneDialogueEvent::LastConversationID(), 1);
+    EXPECT_EQ(StorySceneDialogueEvent::LastConversationSubtitleID(), 1);
+    EXPECT_EQ(context.lastConversationID, 1) << "kept in the scene's context";
     system.Continue();
     system.Continue();
     EXPECT_FALSE(system.IsConversationActive());
@@ -239,14 +241,11 @@ TEST_F(DialogueEventTest, AConversationStoppedBeforeItsLastEntryIsNot) {
 }
 
 TEST_F(StorySceneControllerTest, PanelCharactersFollowTheStage) {
-    engine::GameObject* canvas = scene->CreateGameObject("Canvas");
-    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
-    canvas->AddComponent<engine::Canvas>();
-    UIDialoguePanel* panel = UIDialoguePanelPrefab::Build(canvas->transform(), &system);
-    engine::GameObject* figure = StoryCharacterPrefabs::DialoguePanelCharacterPrefab()->Instantiate(*panel->characterRoot);
-    figure->GetComponent<StoryCharacterRuntimeObject>()->SetCharacterModel(general->StoryCharacterModels()[0]);
     Build();
-    ASSERT_TRUE(controller->HasUICharacter(3));
+    ASSERT_TRUE(controller->HasUICharacter(3)) << "the protagonist stands in the dialogue panel";
+    EXPECT_FALSE(controller->HasUICharacter(5));
+    engine::GameObject* figure = controller->GetUICharacter(3)->gameObject();
+    EXPECT_EQ(figure->Name(), "Panel Character_June");
     controller->SetCharacterOutlook("casual", 3);
     EXPECT_EQ(controller->GetUICharacter(3)->CurrentOutlook(), "casual");
     EXPECT_EQ(controller->GetStoryCharacter(3)->CurrentOutlook(), "casual");
@@ -254,6 +253,42 @@ TEST_F(StorySceneControllerTest, PanelCharactersFollowTheStage) {
     EXPECT_FALSE(figure->ActiveSelf()) << "on stage, the panel figure steps aside";
     controller->ShowCharacters({});
     EXPECT_TRUE(figure->ActiveSelf());
+}
+
+TEST_F(StorySceneControllerTest, ThePanelFigureShowsWhileItsCharacterSpeaksOffStage) {
+    StoryBuilder story;
+    story.AddConversation(1, "Talk");
+    story.Entry(1, 1, 3, "June, off stage.");
+    story.Entry(1, 2, 5, "Ye speaks.");
+    story.Link(1, 0, 1);
+    story.Link(1, 1, 2);
+    system.LoadDatabase(story.database);
+    Build();
+    auto* visual = dynamic_cast<StoryCharacterUIVisualBehaviour*>(controller->GetUICharacter(3)->VisualBehaviour());
+    ASSERT_NE(visual, nullptr);
+    EXPECT_FALSE(visual->IsShown()) << "hidden until she speaks";
+    ASSERT_TRUE(system.StartConversation("Talk"));
+    EXPECT_TRUE(visual->IsShown());
+    system.Continue();
+    EXPECT_FALSE(visual->IsShown()) << "another speaker's line";
+}
+
+// The scene built through the game's builder has every part a section needs, wired to
+// the context it was built with.
+TEST_F(StorySceneControllerTest, TheRealSceneIsBuiltFromItsContext) {
+    Build();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(StorySceneController::Instance(), controller);
+    EXPECT_EQ(context.controller, controller);
+    EXPECT_EQ(&controller->System(), &system);
+    EXPECT_EQ(controller->chapterRecordAsset, &chapterRecord);
+    for (const char* name : {"Story Scene Camera", "Canvas", "Dialogue Manager", "Story Flow"}) {
+        EXPECT_NE(scene->Find(name), nullptr) << name;
+    }
+    context.chapterID = ChapterID(2, 3);
+    EXPECT_EQ(StorySceneController::CurrentChapterID(), ChapterID(2, 3)) << "the static name reads the context";
+    scenes.UnloadAll();
+    EXPECT_EQ(StorySceneController::Instance(), nullptr);
 }
 
 } // namespace

@@ -6,34 +6,35 @@
 
 #include "content/story/StorySceneModel.h"
 #include "dialogue/DialogueSystem.h"
-#include "dialogue/DialogueSystemController.h"
-#include "dialogue/DialogueSystemTrigger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/story/cameras/StoryStageWorld.h"
 #include "records/ChapterRecordAsset.h"
-#include "story/cameras/StoryCameraPrefabs.h"
+#include "story/StoryScene.h"
+#include "story/cameras/StorySceneCamera.h"
+#include "story/cameras/StoryVisualCamera.h"
 #include "story/characters/StoryCharacterPrefabs.h"
 #include "story/characters/StoryCharacterRuntimeObject.h"
+#include "story/context/StorySceneContext.h"
 #include "story/controller/StartConversationBehaviour.h"
-#include "story/controller/StoryLocationPrefab.h"
 #include "story/controller/StorySceneController.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
+#include "story/presenters/StoryComicsBehaviour.h"
+#include "story/presenters/StoryItemBehaviour.h"
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/stage/CharacterCamera.h"
-#include "story/stage/CharacterStagePrefab.h"
 
-// A story scene in a headless world: the real cameras, stage, presenters and location
-// template, a dialogue runtime of its own on the "Dialogue Manager" object, and a
-// controller whose general model the test fills before Build() (characters 3 and 5,
-// locations 1 and 2, the CG "CG_A", the item "ITEM_A", the comics "COMICS_A", the clip
-// "Theme" unless the test changes `general`). No section model is loaded (no chapter is
-// chosen), so the stage holds the general content only.
+// The real story scene (StoryScene::Build) in a headless world, with a test context: a
+// dialogue runtime of its own, a chapter record of its own, and a general model the test
+// fills before Build() (characters 3 and 5, locations 1 and 2, the CG "CG_A", the item
+// "ITEM_A", the comics "COMICS_A", unless the test changes `general`). No section is
+// chosen unless the test sets one, so the stage holds the general content only.
 struct StorySceneWorld : StoryStageWorld {
     dialogue::DialogueSystem system;
     ChapterRecordAsset chapterRecord;
+    StorySceneContext context;
     std::shared_ptr<StorySceneModel> general = std::make_shared<StorySceneModel>(ChapterID(0, 0), "Start");
     StorySceneController* controller = nullptr;
     StorySceneFlowController* flow = nullptr;
@@ -48,7 +49,9 @@ struct StorySceneWorld : StoryStageWorld {
 
     void SetUp() override {
         StoryStageWorld::SetUp();
-        StorySceneController::SetCurrentChapterID(std::nullopt);
+        context.dialogueSystem = &system;
+        context.chapterRecordAsset = &chapterRecord;
+        context.Activate();
         StoryCharacterPrefabs::Register();
         StoryPresenterPrefabs::Register();
         general->AddCharacter(MakeCharacter(3, "June"));
@@ -88,43 +91,26 @@ struct StorySceneWorld : StoryStageWorld {
         return model;
     }
 
-    // Builds the scene and runs its first frame (the general model is built then).
+    template <typename T>
+    T* Find() const {
+        auto found = scene->FindObjectsOfType<T>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Builds the scene through the game's own builder and runs its first frame (the
+    // general model is built then).
     void Build() {
-        sceneCamera = StoryCameraPrefabs::BuildSceneCamera(*scene);
-        stage = CharacterStagePrefab::Build(*scene);
-        visualCamera = StoryCameraPrefabs::BuildVisualCamera(*scene);
-        engine::Transform* cgRoot = scene->CreateGameObject("Story CG Root", visualCamera->transform())->transform();
-        comics = StoryPresenterPrefabs::BuildComicsPanel(*scene, visualCamera->transform());
-        item = StoryPresenterPrefabs::BuildItemPopUp(*scene);
-
-        engine::GameObject* runtime = scene->CreateGameObject("Dialogue Manager");
-        runtime->SetActive(false);
-        runtime->AddComponent<dialogue::DialogueSystemController>(system);
-        dialogueEvent = runtime->AddComponent<StorySceneDialogueEvent>();
-        dialogueEvent->dialogueSystem = &system;
-        auto* trigger = runtime->AddComponent<dialogue::DialogueSystemTrigger>(system);
-        starter = runtime->AddComponent<StartConversationBehaviour>();
-        starter->dialogueTrigger = trigger;
-        runtime->SetActive(true);
-
-        flow = scene->CreateGameObject("Story Flow")->AddComponent<StorySceneFlowController>();
-
-        engine::GameObject* object = scene->CreateGameObject("Story Scene Controller");
-        object->SetActive(false);
-        controller = object->AddComponent<StorySceneController>();
-        controller->generalSceneModel = general;
-        controller->chapterRecordAsset = &chapterRecord;
-        controller->characterCamera = stage;
-        controller->storySceneCamera = sceneCamera;
-        controller->locationPrefab = StoryLocationPrefab::Prefab();
-        controller->storyVisualCamera = visualCamera;
-        controller->storyCGPrefab = StoryPresenterPrefabs::CGPrefab();
-        controller->storyCGRuntimeRoot = cgRoot;
-        controller->storyComicsBehaviour = comics;
-        controller->storyItemBehaviour = item;
-        controller->startConversationBehaviour = starter;
-        controller->dialogueSystem = &system;
-        object->SetActive(true);
+        context.generalSceneModel = general;
+        StoryScene::Build(*scene, context);
+        controller = Find<StorySceneController>();
+        flow = Find<StorySceneFlowController>();
+        dialogueEvent = Find<StorySceneDialogueEvent>();
+        starter = Find<StartConversationBehaviour>();
+        stage = Find<CharacterCamera>();
+        visualCamera = Find<StoryVisualCamera>();
+        sceneCamera = Find<StorySceneCamera>();
+        comics = Find<StoryComicsBehaviour>();
+        item = Find<StoryItemBehaviour>();
         Frame();
     }
 

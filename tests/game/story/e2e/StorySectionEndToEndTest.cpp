@@ -50,7 +50,7 @@ TEST(StorySectionEndToEndTest, CP01SE01PlaysToItsEndAndUnlocksItsCG) {
 
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + game.string() +
                                 "' --headless --data-dir '" + (folder / "data").string() +
-                                "' --scene StoryScene --chapter CP01_SE01 --autoplay --transcript '" + transcript.string() +
+                                "' --language en --scene StoryScene --chapter CP01_SE01 --autoplay --transcript '" + transcript.string() +
                                 "' --fixed-dt 0.2 --frames 1300 > '" + (folder / "log.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "the game did not exit normally; see " << folder / "log.txt";

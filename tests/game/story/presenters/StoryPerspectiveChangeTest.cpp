@@ -64,7 +64,7 @@ struct StoryPerspectiveChangeTest : StoryFrameWorld {
         dialogue::Subtitle line;
         line.formattedText = "...";
         line.sequence = sequence;
-        system.OnConversationLine().Invoke(line);
+        card->PrepareSubtitle(line);
         return line.sequence;
     }
 };
