@@ -2,6 +2,7 @@
 
 #include "app/GameRoot.h"
 #include "app/audio/AudioManager.h"
+#include "app/showcase/DialoguePanelDemo.h"
 #include "app/showcase/UIShowcase.h"
 #include "app/title/TitleScreen.h"
 #include "content/story/StoryContentTypes.h"
@@ -15,7 +16,6 @@
 #include "story/commands/StorySceneAudio.h"
 #include "story/controller/ChapterNodeAssetType.h"
 #include "story/controller/StorySceneController.h"
-#include "ui/dialogue/DialoguePanelDemo.h"
 
 void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--language", true, "play this run in a language (en, zh-TW, zh-CN); the stored choice is kept");
