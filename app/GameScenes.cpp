@@ -3,6 +3,7 @@
 #include "app/GameSceneServices.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/audio/AudioManager.h"
+#include "app/showcase/DialoguePanelDemo.h"
 #include "app/showcase/UIShowcase.h"
 #include "app/title/TitleScreen.h"
 #include "content/story/StoryContentTypes.h"
@@ -17,7 +18,6 @@
 #include "story/StoryScene.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/ChapterNodeAssetType.h"
-#include "ui/dialogue/DialoguePanelDemo.h"
 
 void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--language", true, "play this run in a language (en, zh-TW, zh-CN); the stored choice is kept");

@@ -13,6 +13,7 @@
 #include "engine/storage/Json.h"
 #include "records/GameRecordAssets.h"
 #include "records/PlayerPersistentData.h"
+#include "records/OwnedEntryJson.h"
 #include "records/RecordJsonText.h"
 #include "tests/game/records/FarIntoGame.h"
 

@@ -3,6 +3,9 @@
 #include "records/BreedingOperationRecord.h"
 #include "records/RecordAsset.h"
 
+// Instantiated in BreedingOperationRecordAsset.cpp.
+extern template class RecordAsset<::BreedingOperationRecord>;
+
 // Owns the one live BreedingOperationRecord (the motel's pending operation) and persists it as "breedingOperationRecord.dat".
 class BreedingOperationRecordAsset : public RecordAsset<::BreedingOperationRecord> {
 public:

@@ -12,7 +12,6 @@
 #include "records/ChapterRecordModel.h"
 #include "records/DialogueResponseRecordModel.h"
 #include "records/IPersistentData.h"
-#include "records/OwnedEntryJson.h"
 
 // The player's story progress: known sections with their flags, game-over endings
 // reached, chapters whose replay is unlocked, paid diamond responses, CGs seen, and the

@@ -3,6 +3,9 @@
 #include "records/ChapterRecord.h"
 #include "records/RecordAsset.h"
 
+// Instantiated in ChapterRecordAsset.cpp.
+extern template class RecordAsset<::ChapterRecord>;
+
 // Owns the one live ChapterRecord (the story progress) and persists it as "chapterRecord.dat".
 class ChapterRecordAsset : public RecordAsset<::ChapterRecord> {
 public:

@@ -7,7 +7,6 @@
 #include "records/CharacterGiftingRecordModel.h"
 #include "records/GiftingItemRecordModel.h"
 #include "records/IPersistentData.h"
-#include "records/OwnedEntryJson.h"
 
 // The gifting state: one entry per character that takes part in gifting (in the order
 // added) and the shared gift inventory (one entry per item kind held, in the order

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/OwnedEntryJson.h"
 #include "records/RelationshipConversation.h"
 
 // One character's relationship of one kind: one value per conversation, in the order

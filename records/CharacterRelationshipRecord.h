@@ -6,7 +6,6 @@
 
 #include "records/CharacterRelationshipModel.h"
 #include "records/IPersistentData.h"
-#include "records/OwnedEntryJson.h"
 
 // Both kinds of relationship of every character: the common one (which opens a
 // character route) and the individual one (which the chapter selection can reset per

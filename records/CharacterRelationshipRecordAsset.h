@@ -3,6 +3,9 @@
 #include "records/CharacterRelationshipRecord.h"
 #include "records/RecordAsset.h"
 
+// Instantiated in CharacterRelationshipRecordAsset.cpp.
+extern template class RecordAsset<::CharacterRelationshipRecord>;
+
 // Owns the one live CharacterRelationshipRecord (the relationship values) and persists it as "characterRelationshipRecord.dat".
 class CharacterRelationshipRecordAsset : public RecordAsset<::CharacterRelationshipRecord> {
 public:

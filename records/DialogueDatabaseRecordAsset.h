@@ -4,6 +4,9 @@
 #include "records/DialogueSavedState.h"
 #include "records/RecordAsset.h"
 
+// Instantiated in DialogueDatabaseRecordAsset.cpp.
+extern template class RecordAsset<::DialogueDatabaseRecord>;
+
 // Owns the DialogueDatabaseRecord and persists it as "dialogueDatabaseRecord.dat".
 // Saving first takes the dialogue runtime's current saved-state text; loading hands the
 // text back to the runtime. The game connects the runtime with SetDialogueRuntime; until

@@ -7,7 +7,7 @@
 #include "engine/animator/AnimationClip.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/animator/AnimatorOverrideController.h"
-#include "engine/storage/JsonAdapter.h"
+#include "engine/storage/JsonValue.h"
 
 namespace engine {
 

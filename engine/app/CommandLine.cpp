@@ -26,6 +26,7 @@ bool ParseFloat(const std::string& text, float& out) {
 CommandLine::CommandLine() {
     flags_ = {
         {"--headless", false, "render offscreen, no window (no display needed)", true},
+        {"--no-render", false, "headless without drawing (logic, transcripts); --screenshot draws only its frame", true},
         {"--frames", true, "run N frames, then quit as a player would", true},
         {"--fixed-dt", true, "seconds per frame in headless runs (default 1/60)", true},
         {"--screenshot", true, "write the last frame to FILE.png", true},
@@ -71,6 +72,9 @@ std::optional<EngineOptions> CommandLine::Parse(int argc, const char* const* arg
             return std::nullopt;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--no-render") {
+            options.headless = true;
+            options.noRender = true;
         } else if (arg == "--frames") {
             if (!ParseInt(value, number) || number < 0 || number > 100000000) {
                 error = "--frames needs a whole number of frames, not '" + value + "'";
@@ -105,6 +109,11 @@ std::optional<EngineOptions> CommandLine::Parse(int argc, const char* const* arg
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
         }
+    }
+    // Without a frame budget there is no last frame to draw for the screenshot.
+    if (options.noRender && !options.screenshot.empty() && options.frames < 0) {
+        error = "--no-render with --screenshot needs --frames N (only the last frame is drawn)";
+        return std::nullopt;
     }
     return options;
 }

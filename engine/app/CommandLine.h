@@ -12,6 +12,7 @@ namespace engine {
 // of its own (such as a chapter to open) with AddFlag before parsing.
 struct EngineOptions {
     bool headless = false;
+    bool noRender = false;        // headless, and frames are not drawn (only a captured last frame is)
     int frames = -1;              // run this many frames, then quit as a player would; -1: until closed
     float fixedDt = 1.0f / 60.0f; // frame time of headless runs
     std::string screenshot;       // write the last frame as PNG

@@ -136,7 +136,11 @@ float Engine::NextFrameTime() {
 
 void Engine::Step() {
     Time::BeginFrame(NextFrameTime());
-    RunFrame(*scenes_, {backend_.get(), audio_.get()});
+    // A run without rendering still draws the frame its screenshot captures.
+    bool render = !options_.noRender ||
+                  (!options_.screenshot.empty() && options_.frames >= 0 && framesRun_ + 1 >= options_.frames);
+    RunFrame(*scenes_, {backend_.get(), audio_.get(), render});
+    lastFrameDrawn_ = render;
     PreferenceStore::Flush();
     ++framesRun_;
 }
@@ -159,6 +163,12 @@ int Engine::Run() {
         }
     }
     int status = 0;
+    if (options_.noRender && !options_.screenshot.empty() && backend_ && !lastFrameDrawn_) {
+        // The game quit before its budget ran out, so its last frame was not drawn: draw
+        // the state it left.
+        RenderSystem::Render(*backend_);
+        backend_->Present();
+    }
     if (!options_.screenshot.empty()) {
         if (!backend_ || !backend_->SaveLastFrame(options_.screenshot)) {
             Log::Error("The screenshot could not be written to " + options_.screenshot);

@@ -16,7 +16,8 @@ class IRenderBackend;
 // process; `Instance()` reaches it.
 //
 // Headless runs use a manual clock advanced by `fixedDt` each frame, so they are exact
-// and never sleep; window runs read the system clock.
+// and never sleep; window runs read the system clock. `--no-render` runs are headless
+// runs that skip drawing, except for the frame a screenshot captures.
 class Engine {
 public:
     explicit Engine(EngineOptions options, std::unique_ptr<IClock> clock = nullptr);
@@ -65,6 +66,7 @@ private:
     double lastSeconds_ = 0.0;
     int framesRun_ = 0;
     bool renderingEnabled_ = true;
+    bool lastFrameDrawn_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
 };

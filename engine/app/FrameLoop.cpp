@@ -26,7 +26,7 @@ void RunFrame(SceneManager& scenes, const FrameServices& services) {
     TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     scenes.RunLateUpdates();
     if (services.audio) services.audio->Update();
-    if (services.backend) {
+    if (services.backend && services.render) {
         RenderSystem::Render(*services.backend);
         services.backend->Present();
     }

@@ -7,10 +7,12 @@ class IRenderBackend;
 class SceneManager;
 
 // What a frame drives besides the scenes; either may be null (logic tests draw nothing
-// and hear nothing).
+// and hear nothing). With `render` off the backend still delivers input, but the frame
+// is neither drawn nor presented (runs that only check logic).
 struct FrameServices {
     IRenderBackend* backend = nullptr;
     AudioSystem* audio = nullptr;
+    bool render = true;
 };
 
 // One frame of every subsystem in the engine's fixed order (docs/engine.md), after the

@@ -14,7 +14,6 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetListHandle.h"
 #include "engine/assets/AssetRequest.h"
-#include "engine/storage/Json.h"
 
 namespace engine {
 
@@ -82,20 +81,6 @@ public:
                                                                  std::string& problem) -> std::shared_ptr<T> {
             std::optional<std::string> bytes = ReadContent(entry, problem);
             return bytes ? loader(*bytes, entry, problem) : nullptr;
-        });
-    }
-    // A type whose content file is the JSON of its fields (see Json): unknown keys are
-    // ignored, missing keys keep the value of a new T, a value of the wrong kind fails.
-    template <JsonFields T>
-    void RegisterJsonType(const std::string& typeName) {
-        RegisterTextLoader<T>(typeName, [](const std::string& bytes, const AssetCatalog::Entry& entry,
-                                           std::string& problem) -> std::shared_ptr<T> {
-            auto object = std::make_shared<T>();
-            if (JsonResult read = Json::Read(bytes, *object); !read) {
-                problem = entry.path.string() + ": " + read.error;
-                return nullptr;
-            }
-            return object;
         });
     }
     bool HasLoader(std::string_view typeName) const;

@@ -14,7 +14,7 @@ namespace engine {
 // sets it; tests get it from CTest), so the game's code registers its loaders and loads
 // without passing the system around:
 //
-//     Assets::System().RegisterJsonType<StorySceneModel>("StorySceneModel");
+//     JsonAssetLoader::Register<StorySceneModel>(Assets::System(), "StorySceneModel");
 //     handle_ = Assets::LoadAsync<StorySceneModel>(address, [this](StorySceneModel* model) { ... });
 //
 // The frame loop calls Update() once per frame. Reset() (tests, shutdown) destroys the

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "engine/storage/JsonValue.h"
 
-using JsonValue = nlohmann::ordered_json;
+namespace engine {
 
 class JsonReader;
 

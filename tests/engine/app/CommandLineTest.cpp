@@ -62,6 +62,20 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
     }
 }
 
+TEST(CommandLine, NoRenderIsAHeadlessRunThatCanStillCaptureItsLastFrame) {
+    CommandLine commandLine;
+    std::string error;
+    auto options = ParseArgs(commandLine, {"--no-render", "--frames", "3", "--screenshot", "a.png"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->noRender);
+    EXPECT_TRUE(options->headless) << "nothing is drawn, so no window is opened";
+    EXPECT_FALSE(ParseArgs(commandLine, {"--frames", "3"}, error)->noRender);
+
+    // Without a frame budget there is no known last frame to draw for the screenshot.
+    EXPECT_FALSE(ParseArgs(commandLine, {"--no-render", "--screenshot", "a.png"}, error));
+    EXPECT_NE(error.find("--frames"), std::string::npos) << error;
+}
+
 TEST(CommandLine, HelpIsNotAnError) {
     CommandLine commandLine;
     std::string error;

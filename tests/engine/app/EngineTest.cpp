@@ -30,6 +30,17 @@ private:
     Journal* journal_;
 };
 
+// Quits in the second frame, as a player closing the game would.
+class Quitter : public Component {
+public:
+    void Update() override {
+        if (++frames_ == 2) Engine::Instance()->RequestQuit();
+    }
+
+private:
+    int frames_ = 0;
+};
+
 EngineOptions Headless(int frames) {
     EngineOptions options;
     options.headless = true;
@@ -64,6 +75,38 @@ TEST(Engine, UnknownStartSceneFailsToStart) {
     engine.Scenes().RegisterScene("First", [](Scene&) {});
     EXPECT_EQ(engine.Run(), 1);
     EXPECT_EQ(engine.FramesRun(), 0);
+}
+
+TEST(Engine, NoRenderRunStepsItsFramesAndStillWritesTheScreenshot) {
+    auto path = std::filesystem::temp_directory_path() / "engine-test-no-render-shot.png";
+    std::filesystem::remove(path);
+    Journal journal;
+    EngineOptions options = Headless(3);
+    options.noRender = true;
+    options.screenshot = path.string();
+    Engine engine(options);
+    engine.Scenes().RegisterScene("First", [&](Scene& scene) {
+        scene.CreateGameObject("Probe")->AddComponent<Recorder>(&journal);
+    });
+    EXPECT_EQ(engine.Run(), 0);
+    EXPECT_EQ(engine.FramesRun(), 3);
+    EXPECT_EQ(journal.updateTimes, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+    EXPECT_TRUE(std::filesystem::exists(path)) << "the captured frame is drawn";
+}
+
+// A scene that quits before the frame budget is spent: its last frame was not drawn,
+// so the engine draws the state it left for the screenshot.
+TEST(Engine, NoRenderRunThatQuitsEarlyStillWritesTheScreenshot) {
+    auto path = std::filesystem::temp_directory_path() / "engine-test-no-render-early.png";
+    std::filesystem::remove(path);
+    EngineOptions options = Headless(100);
+    options.noRender = true;
+    options.screenshot = path.string();
+    Engine engine(options);
+    engine.Scenes().RegisterScene("First", [&](Scene& scene) { scene.CreateGameObject("Quit")->AddComponent<Quitter>(); });
+    EXPECT_EQ(engine.Run(), 0);
+    EXPECT_EQ(engine.FramesRun(), 2);
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST(Engine, ScreenshotOfTheLastFrameIsWritten) {

@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/JsonAssetLoader.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "support/LogCapture.h"
@@ -64,8 +65,8 @@ struct AssetSystemTest : ::testing::Test {
         content.Write("story/wrong.json", R"({"lines": "seven"})");
         for (const char* id : {"a", "b", "c"}) content.Write(std::string("cg/") + id + ".json", Format(R"({{"id": "{0}"}})", id));
         ASSERT_TRUE(assets.SetContentRoot(content.Path()));
-        assets.RegisterJsonType<SceneModel>("SceneModel");
-        assets.RegisterJsonType<CGModel>("CG");
+        JsonAssetLoader::Register<SceneModel>(assets, "SceneModel");
+        JsonAssetLoader::Register<CGModel>(assets, "CG");
         assets.RegisterTextLoader<SceneModel>("Throwing", [](const std::string&, const AssetCatalog::Entry&,
                                                              std::string&) -> std::shared_ptr<SceneModel> {
             throw std::runtime_error("boom");
@@ -308,7 +309,7 @@ TEST_F(AssetSystemTest, MissingContentFolderIsLoggedAndLeavesAnEmptyCatalog) {
 TEST_F(AssetSystemTest, HandlesOutliveTheSystemSafely) {
     auto system = std::make_unique<AssetSystem>();
     system->SetContentRoot(content.Path());
-    system->RegisterJsonType<SceneModel>("SceneModel");
+    JsonAssetLoader::Register<SceneModel>(*system, "SceneModel");
     auto loaded = system->LoadNow<SceneModel>(kSceneAddress);
     auto pending = system->LoadAsync<SceneModel>(kSceneAddress, [](SceneModel*) { FAIL(); });
     system.reset();
@@ -327,7 +328,7 @@ TEST_F(AssetSystemTest, FacadeMakesItsSystemFromTheEnvironment) {
     Assets::Update();
     EXPECT_FALSE(Assets::Exists()) << "the frame loop's update makes no system";
 
-    Assets::System().RegisterJsonType<SceneModel>("SceneModel");
+    JsonAssetLoader::Register<SceneModel>(Assets::System(), "SceneModel");
     std::string title;
     auto handle = Assets::LoadAsync<SceneModel>(kSceneAddress, [&](SceneModel* model) { title = model->title; });
     Assets::Update();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/storage/Json.h"
+#include "records/OwnedEntryJson.h"
 #include "records/BreedingOperationRecord.h"
 #include "records/DateTimeText.h"
 #include "support/LogCapture.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/CoreTestWorld.h"
 #include "engine/storage/Json.h"
+#include "records/OwnedEntryJson.h"
 #include "records/CharacterGiftingController.h"
 #include "records/CharacterGiftingRecordAsset.h"
 #include "support/LogCapture.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
+#include "records/OwnedEntryJson.h"
 #include "records/CharacterRelationshipRecord.h"
 #include "records/RelationshipConversationComparer.h"
 #include "support/LogCapture.h"

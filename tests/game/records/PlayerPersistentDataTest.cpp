@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "records/GameRecordAssets.h"
+#include "records/RecordFile.h"
 #include "support/LogCapture.h"
 
 using engine::LogLevel;
@@ -168,15 +169,15 @@ TEST_F(PlayerPersistentDataTest, ResetRecordStartsANewGameAndDeletesTheFiles) {
 TEST_F(PlayerPersistentDataTest, SaveWithoutAFileNameUsesTheTypeName) {
     ChapterRecord record;
     record.Reset();
-    ASSERT_TRUE(PlayerPersistentData::Save(record, ""));
+    ASSERT_TRUE(RecordFile::Save(record, ""));
     EXPECT_TRUE(engine::Files::Exists(File("ChapterRecord.dat")));
-    auto read = PlayerPersistentData::Load<ChapterRecord>("");
+    auto read = RecordFile::Load<ChapterRecord>("");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->SavedChapter().size(), 1u);
-    EXPECT_FALSE(PlayerPersistentData::Load<ChapterRecord>("missing.dat"));
-    EXPECT_TRUE(PlayerPersistentData::Clean("ChapterRecord.dat"));
-    EXPECT_FALSE(PlayerPersistentData::Clean("ChapterRecord.dat"));
-    EXPECT_FALSE(PlayerPersistentData::Clean(""));
+    EXPECT_FALSE(RecordFile::Load<ChapterRecord>("missing.dat"));
+    EXPECT_TRUE(RecordFile::Clean("ChapterRecord.dat"));
+    EXPECT_FALSE(RecordFile::Clean("ChapterRecord.dat"));
+    EXPECT_FALSE(RecordFile::Clean(""));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/dialogue/DialoguePanelDemo.h"
+#include "app/showcase/DialoguePanelDemo.h"
 
 #include <cstdlib>
 

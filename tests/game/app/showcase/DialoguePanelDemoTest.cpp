@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/showcase/DialoguePanelDemo.h"
 #include "dialogue/DialogueManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RichText.h"
 #include "support/LogCapture.h"
 #include "ui/dialogue/DialogueContinueKeys.h"
-#include "ui/dialogue/DialoguePanelDemo.h"
 #include "ui/dialogue/UIDialoguePanel.h"
 #include "ui/dialogue/UIResponseButton.h"
 #include "ui/dialogue/UIResponseMenuPanel.h"

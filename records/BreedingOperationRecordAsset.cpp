@@ -1,0 +1,5 @@
+#include "records/BreedingOperationRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::BreedingOperationRecord>;

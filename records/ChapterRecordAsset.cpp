@@ -1,0 +1,5 @@
+#include "records/ChapterRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::ChapterRecord>;

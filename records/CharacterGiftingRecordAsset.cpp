@@ -1,0 +1,5 @@
+#include "records/CharacterGiftingRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::CharacterGiftingRecord>;

@@ -1,0 +1,5 @@
+#include "records/CharacterRelationshipRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::CharacterRelationshipRecord>;

@@ -1,0 +1,5 @@
+#include "records/DialogueDatabaseRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::DialogueDatabaseRecord>;

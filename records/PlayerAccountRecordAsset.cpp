@@ -1,0 +1,5 @@
+#include "records/PlayerAccountRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::PlayerAccountRecord>;

@@ -1,0 +1,65 @@
+#include "records/RecordFile.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+
+using engine::Files;
+using engine::Format;
+using engine::Log;
+
+std::filesystem::path RecordFile::FilePath(std::string_view fileName) {
+    return engine::DataFolder::FilePath(fileName);
+}
+
+bool RecordFile::Clean(std::string_view fileName) {
+    // An empty name would be the data folder itself.
+    if (fileName.empty()) {
+        Log::Warning("Cannot delete a save file without a name.");
+        return false;
+    }
+    return Files::Delete(FilePath(fileName));
+}
+
+bool RecordFile::WriteFile(const std::string& fileName, const std::string& text) {
+    return Files::WriteText(FilePath(fileName), text);
+}
+
+namespace {
+
+// A crash between writing a temporary file and renaming it leaves the temporary file
+// behind (the save itself is intact); they are removed when the record is next loaded.
+void RemoveLeftoverTemporaryFiles(const std::string& fileName) {
+    const std::string prefix = fileName + ".tmp-";
+    for (const std::string& name : Files::List(engine::DataFolder::Path())) {
+        if (!name.starts_with(prefix)) continue;
+        if (Files::Delete(RecordFile::FilePath(name))) Log::Info("Removed the leftover temporary file " + name);
+    }
+}
+
+} // namespace
+
+SaveFileState RecordFile::ReadFile(const std::string& fileName, std::string& text) {
+    RemoveLeftoverTemporaryFiles(fileName);
+    std::filesystem::path path = FilePath(fileName);
+    if (!Files::Exists(path)) return SaveFileState::Missing;
+    std::optional<std::string> read = Files::ReadText(path);
+    if (!read) return SetAside(fileName, "the file cannot be read");
+    text = std::move(*read);
+    return SaveFileState::Loaded;
+}
+
+SaveFileState RecordFile::SetAside(const std::string& fileName, const std::string& problem) {
+    std::filesystem::path path = FilePath(fileName);
+    if (auto moved = Files::MoveAside(path)) {
+        Log::Error(Format("The save file {0} cannot be loaded ({1}); it was moved to {2} and the record starts "
+                          "from its authored content.",
+                          path.string(), problem, moved->string()));
+        return SaveFileState::MovedAside;
+    }
+    Log::Error(Format("The save file {0} cannot be loaded ({1}) and cannot be moved aside; the record starts from "
+                      "its authored content and is not saved in this run, so the file is kept.",
+                      path.string(), problem));
+    return SaveFileState::Kept;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/Json.h"
+#include "records/OwnedEntryJson.h"
+#include "records/RecordJsonText.h"
+#include "records/SaveFileRead.h"
+
+// The only code that touches the save files. A save file is the record's compact JSON
+// text; it is written to a temporary file and renamed over the old one, so a crash or a
+// full disk never leaves half a file. A file that exists but cannot be read or parsed is
+// renamed aside (name + ".corrupt-<UTC time>") with an error naming both paths, and the
+// record starts from its authored content.
+//
+// The record store (PlayerPersistentData) reaches the files through the record assets;
+// this header carries the JSON library, so only the code that reads or writes a record
+// includes it.
+class RecordFile {
+public:
+    // Writes a record to its file (the text of engine::Json::Write, made by RecordJsonText);
+    // an empty name means the record's type name + ".dat".
+    // False (logged, the old file kept) when the write failed.
+    template <class T>
+    static bool Save(const T& persistentData, std::string_view fileName) {
+        std::string name = fileName.empty() ? std::string(T::TYPE_NAME) + ".dat" : std::string(fileName);
+        return WriteFile(name, RecordJsonText::Write(persistentData));
+    }
+
+    // A new record read from the file, or null when there is none (or it could not be used).
+    template <class T>
+    static std::unique_ptr<T> Load(std::string_view fileName) {
+        return std::move(Read<T>(fileName).record);
+    }
+
+    // The same, telling apart a missing file from one that could not be used.
+    template <class T>
+    static SaveFileRead<T> Read(std::string_view fileName) {
+        std::string name = fileName.empty() ? std::string(T::TYPE_NAME) + ".dat" : std::string(fileName);
+        SaveFileRead<T> read;
+        std::string text;
+        read.state = ReadFile(name, text);
+        if (read.state != SaveFileState::Loaded) return read;
+        auto record = std::make_unique<T>();
+        if (engine::JsonResult parsed = engine::Json::Read(text, *record); !parsed) {
+            read.state = SetAside(name, parsed.error);
+            return read;
+        }
+        read.record = std::move(record);
+        return read;
+    }
+
+    // Deletes the file: true when it was deleted, false when there was none.
+    static bool Clean(std::string_view fileName);
+
+    // The file's path: directly in the persistent data folder.
+    static std::filesystem::path FilePath(std::string_view fileName);
+
+private:
+    static bool WriteFile(const std::string& fileName, const std::string& text);
+    // Loaded with the text, Missing, or the outcome of setting an unreadable file aside.
+    static SaveFileState ReadFile(const std::string& fileName, std::string& text);
+    static SaveFileState SetAside(const std::string& fileName, const std::string& problem);
+};
