@@ -1,8 +1,9 @@
 #include "content/ChapterID.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
+
+#include "engine/core/StringUtil.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ void AppendPadded(std::string& out, int number) {
 
 // A decimal integer with an optional sign and surrounding white space, and nothing else.
 std::optional<int> ParseInteger(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    text = engine::Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

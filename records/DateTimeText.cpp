@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/StringUtil.h"
+
 using namespace std::chrono;
 
 namespace {
@@ -44,15 +46,9 @@ bool ReadChar(std::string_view& text, char expected) {
     return true;
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 // The seconds since the 1970 epoch of the same clock.
 std::optional<seconds> ParseSeconds(std::string_view text) {
-    text = Trim(text);
+    text = engine::Trim(text);
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     bool shaped = ReadNumber(text, 4, y) && ReadChar(text, '-') && ReadNumber(text, 2, mo) && ReadChar(text, '-') &&
                   ReadNumber(text, 2, d) && ReadChar(text, ' ') && ReadNumber(text, 2, h) && ReadChar(text, ':') &&

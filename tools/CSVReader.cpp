@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 #include "tools/CSVImportError.h"
 #include "tools/CSVSourceMap.h"
 
@@ -50,6 +51,7 @@ std::size_t TrailingWhiteSpaceLength(std::string_view text) {
     return 0;
 }
 
+// Not engine::TrimEnd: a line's end loses Unicode white space too, not only ASCII.
 std::string_view TrimEnd(std::string_view line) {
     while (std::size_t length = TrailingWhiteSpaceLength(line)) line.remove_suffix(length);
     return line;
@@ -87,22 +89,10 @@ std::size_t CellEnd(std::string_view line, std::size_t start) {
     return comma == std::string_view::npos ? n : comma;
 }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    return text.size() == lowerWord.size() &&
-           std::equal(text.begin(), text.end(), lowerWord.begin(),
-                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
-}
-
 bool IsWhite(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::string_view CURRENCY_SIGN = "\xC2\xA4";
-
-std::string_view TrimAscii(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Byte offsets of the first `count` UTF-8 characters of text (and the end of the last).
 std::vector<std::size_t> CharacterOffsets(std::string_view text, std::size_t count) {
@@ -135,7 +125,7 @@ dialogue::EmphasisSetting ParseEmphasis(std::string_view cell) {
 
 // A link's priority: a priority name or its number 0 to 4; anything else is Normal.
 dialogue::ConditionPriority ParseLinkPriority(std::string_view text) {
-    std::string_view trimmed = TrimAscii(text);
+    std::string_view trimmed = engine::Trim(text);
     if (trimmed.size() == 1 && trimmed[0] >= '0' && trimmed[0] <= '4') {
         return static_cast<dialogue::ConditionPriority>(trimmed[0] - '0');
     }
@@ -375,7 +365,7 @@ FieldType CSVReader::FieldTypeFromName(std::string_view typeName) {
 
 FieldType CSVReader::GuessFieldType(std::string_view value, std::string_view typeName) {
     if (typeName == "Text" && !value.empty()) {
-        if (EqualsIgnoringCase(value, "true") || EqualsIgnoringCase(value, "false")) return FieldType::Boolean;
+        if (engine::EqualsIgnoreCase(value, "true") || engine::EqualsIgnoreCase(value, "false")) return FieldType::Boolean;
         if (IsInvariantNumber(value)) return FieldType::Number;
     }
     return FieldTypeFromName(typeName);
@@ -450,7 +440,7 @@ bool CSVReader::IsInvariantNumber(std::string_view s) {
         }
         if (p == n && !parens) return true;
     }
-    std::string_view trimmed = TrimAscii(s);
+    std::string_view trimmed = engine::Trim(s);
     return trimmed == "Infinity" || trimmed == "-Infinity" || trimmed == "NaN";
 }
 

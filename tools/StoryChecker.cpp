@@ -8,6 +8,7 @@
 #include "dialogue/sequencer/SequenceParser.h"
 #include "dialogue/sequencer/SequencerCommandRegistry.h"
 #include "engine/core/Format.h"
+#include "engine/core/StringUtil.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "tools/CSVSourceMap.h"
 #include "tools/StoryCommandWords.h"
@@ -42,7 +43,7 @@ int LinkLine(const CSVSourceMap& map, const DialogueEntry& entry, std::size_t li
 
 void CheckLua(const std::string& code, LuaSandbox::ChunkKind kind, const std::string& what, int line,
               std::vector<Problem>& problems) {
-    if (code.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    if (engine::IsBlank(code, engine::SPACES_AND_LINE_BREAKS)) return;
     std::string error;
     if (!LuaSandbox::CompileCheck(code, kind, &error)) {
         problems.push_back({line, engine::Format("{0} does not compile: {1}", what, error)});

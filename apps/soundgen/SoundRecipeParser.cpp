@@ -145,6 +145,7 @@ void SoundRecipeParser::ParseInstrument(SoundRecipe& recipe, const std::vector<s
             continue;
         }
         if (name == "harmonics") {
+            // soundgen links no engine library; getline also passes over a trailing comma.
             std::istringstream list(value);
             for (std::string item; std::getline(list, item, ',');) {
                 double amount = 0.0;

@@ -13,6 +13,7 @@
 #include "dialogue/text/Localization.h"
 #include "dialogue/ui/TextDialogueUI.h"
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "tools/StoryCommandWords.h"
 
@@ -32,14 +33,9 @@ int Usage() {
 }
 
 bool ParseChoices(const std::string& text, std::vector<int>& choices) {
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t comma = text.find(',', pos);
-        std::string part = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 6) return false;
-        choices.push_back(std::stoi(part));
-        if (comma == std::string::npos) break;
-        pos = comma + 1;
+    for (std::string_view part : engine::Split(text, ',')) {
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos || part.size() > 6) return false;
+        choices.push_back(std::stoi(std::string(part)));
     }
     return !choices.empty();
 }

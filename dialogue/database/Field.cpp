@@ -1,24 +1,11 @@
 #include "dialogue/database/Field.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 
+#include "engine/core/StringUtil.h"
+
 namespace dialogue {
-
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
 
 const char* FieldTypeName(FieldType type) {
     switch (type) {
@@ -63,7 +50,7 @@ void Field::SetValue(std::vector<Field>& fields, std::string_view title, std::st
 }
 
 int Field::ToInt(std::string_view text) {
-    text = TrimBlanks(text);
+    text = engine::Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -82,16 +69,11 @@ int Field::ToInt(std::string_view text) {
 }
 
 bool Field::ToBool(std::string_view text) {
-    if (text.size() != 4) return false;
-    const char* word = "true";
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
-    }
-    return true;
+    return engine::EqualsIgnoreCase(text, "true");
 }
 
 double Field::ToDouble(std::string_view text) {
-    text = TrimBlanks(text);
+    text = engine::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

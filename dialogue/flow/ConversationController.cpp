@@ -3,6 +3,7 @@
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/sequencer/DialogueDebug.h"
 #include "engine/core/Format.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -141,7 +142,7 @@ SequenceContext ConversationController::LineContext() const {
 void ConversationController::PlaySilent() {
     phase_ = Phase::Moving;
     const std::string& sequence = state_->subtitle.sequence;
-    if (sequence.find_first_not_of(" \t\r\n;") == std::string::npos) {
+    if (engine::IsBlank(sequence, " \t\r\n;")) {
         AfterLine();
         return;
     }
@@ -195,7 +196,7 @@ void ConversationController::AfterLine() {
         // A lone response with nothing to show (such as another conversation's start
         // entry) is taken at once, as is any lone response when menus are not forced.
         bool lone = responses.size() == 1 && responses.front().enabled;
-        bool blank = lone && responses.front().formattedText.find_first_not_of(" \t\r\n") == std::string::npos;
+        bool blank = lone && engine::IsBlank(responses.front().formattedText, engine::SPACES_AND_LINE_BREAKS);
         if (lone && (blank || !system_->GetSettings().alwaysForceResponseMenu)) {
             Response only = responses.front();
             TakeResponse(only);

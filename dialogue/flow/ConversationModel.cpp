@@ -7,6 +7,7 @@
 #include "dialogue/text/DialogueTextFormatter.h"
 #include "dialogue/text/Localization.h"
 #include "engine/core/Format.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -20,8 +21,6 @@ constexpr int MAX_LINK_VISITS = 10000;
 constexpr ConditionPriority PRIORITY_ORDER[] = {ConditionPriority::High, ConditionPriority::AboveNormal,
                                                 ConditionPriority::Normal, ConditionPriority::BelowNormal,
                                                 ConditionPriority::Low};
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 } // namespace
 
@@ -50,7 +49,7 @@ Response ConversationModel::MakeResponse(const DialogueEntry& destination, const
     Response response;
     const std::string language = Localization::Language();
     std::string text = forPlayer ? DialogueTextFormatter::MenuText(destination, language) : std::string();
-    if (IsBlank(text)) text = DialogueTextFormatter::DialogueText(destination, language);
+    if (engine::IsBlank(text, engine::SPACES_AND_LINE_BREAKS)) text = DialogueTextFormatter::DialogueText(destination, language);
     response.formattedText = DialogueTextFormatter::ReplaceVariableTags(text, system_->Lua().Variables());
     response.destinationEntry = &destination;
     response.via = via;
@@ -66,7 +65,7 @@ std::unique_ptr<ConversationState> ConversationModel::Enter(const DialogueEntry&
     state->subtitle = MakeSubtitle(entry);
     // Lines: every other speaker's entry; the start entry and the player's entries only
     // when they have text. Groups never show.
-    bool hasText = !IsBlank(state->subtitle.formattedText);
+    bool hasText = !engine::IsBlank(state->subtitle.formattedText, engine::SPACES_AND_LINE_BREAKS);
     state->showsLine = !entry.isGroup && (hasText || (!isStart && !IsPlayerEntry(entry)));
     EvaluateLinks(entry, *state);
     return state;

@@ -7,6 +7,7 @@
 #include "dialogue/sequencer/DialogueDebug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -16,8 +17,6 @@ constexpr const char* ACTOR_FIELDS_METATABLE = "Parlance.ActorFields";
 LuaEnvironment* EnvironmentOf(lua_State* state) {
     return static_cast<LuaEnvironment*>(lua_touserdata(state, lua_upvalueindex(1)));
 }
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 bool IsStorableType(int type) {
     return type == LUA_TNIL || type == LUA_TBOOLEAN || type == LUA_TNUMBER || type == LUA_TSTRING;
@@ -290,7 +289,7 @@ void LuaEnvironment::InstallTables() {
 
 void LuaEnvironment::LoadDatabase(const DialogueDatabase& database) {
     variables_.LoadFromDatabase(database);
-    if (!IsBlank(database.globalUserScript)) RunScript(database.globalUserScript);
+    if (!engine::IsBlank(database.globalUserScript, engine::SPACES_AND_LINE_BREAKS)) RunScript(database.globalUserScript);
 }
 
 const LuaEnvironment::CompiledChunk& LuaEnvironment::Compile(std::string_view code, LuaSandbox::ChunkKind kind) {
@@ -331,12 +330,12 @@ bool LuaEnvironment::IsTrue(const CompiledChunk& condition, const ScriptSite& si
 }
 
 bool LuaEnvironment::IsTrue(std::string_view condition, const ScriptSite& site) {
-    if (IsBlank(condition)) return true;
+    if (engine::IsBlank(condition, engine::SPACES_AND_LINE_BREAKS)) return true;
     return IsTrue(Compile(condition, LuaSandbox::ChunkKind::Condition), site);
 }
 
 bool LuaEnvironment::RunScript(std::string_view script, const ScriptSite& site) {
-    if (IsBlank(script)) return true;
+    if (engine::IsBlank(script, engine::SPACES_AND_LINE_BREAKS)) return true;
     const CompiledChunk& chunk = Compile(script, LuaSandbox::ChunkKind::Script);
     if (!chunk.function) {
         ReportError(chunk, site, chunk.error);
@@ -351,7 +350,7 @@ bool LuaEnvironment::RunScript(std::string_view script, const ScriptSite& site) 
 }
 
 std::optional<LuaValue> LuaEnvironment::Evaluate(std::string_view expression, const ScriptSite& site) {
-    if (IsBlank(expression)) return LuaValue();
+    if (engine::IsBlank(expression, engine::SPACES_AND_LINE_BREAKS)) return LuaValue();
     const CompiledChunk& chunk = Compile(expression, LuaSandbox::ChunkKind::Condition);
     if (!chunk.function) {
         ReportError(chunk, site, chunk.error);

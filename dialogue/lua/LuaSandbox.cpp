@@ -9,6 +9,7 @@
 
 #include "dialogue/lua/LuaStack.h"
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -171,8 +172,7 @@ std::string ChunkText(std::string_view code, LuaSandbox::ChunkKind kind) {
 }
 
 bool StartsWithReturn(std::string_view code) {
-    std::size_t start = code.find_first_not_of(" \t\r\n");
-    return start != std::string_view::npos && code.substr(start, 6) == "return";
+    return engine::TrimStart(code, engine::SPACES_AND_LINE_BREAKS).starts_with("return");
 }
 
 // Compiles a chunk; a condition written as a block that returns ("return x > 1") is

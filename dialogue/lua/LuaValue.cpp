@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/StringUtil.h"
+
 namespace dialogue {
 
 bool LuaValue::IsTrue() const {
@@ -18,15 +20,13 @@ double LuaValue::AsNumber(double fallback) const {
     switch (GetType()) {
     case Type::Number: return std::get<double>(value_);
     case Type::Text: {
-        const std::string& text = std::get<std::string>(value_);
-        std::size_t begin = text.find_first_not_of(" \t\r\n");
-        if (begin == std::string::npos) return fallback;
-        std::size_t end = text.find_last_not_of(" \t\r\n") + 1;
-        const char* first = text.data() + begin;
-        if (*first == '+') ++first;
+        std::string_view text = engine::Trim(std::get<std::string>(value_), engine::SPACES_AND_LINE_BREAKS);
+        if (text.empty()) return fallback;
+        if (text.front() == '+') text.remove_prefix(1);
+        const char* end = text.data() + text.size();
         double parsed = 0.0;
-        auto [ptr, ec] = std::from_chars(first, text.data() + end, parsed);
-        return (ec == std::errc() && ptr == text.data() + end) ? parsed : fallback;
+        auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+        return (ec == std::errc() && ptr == end) ? parsed : fallback;
     }
     default: return fallback;
     }

@@ -8,6 +8,7 @@
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/sequencer/DialogueDebug.h"
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -161,7 +162,7 @@ std::string SavedState::Write(const DialogueSystem& system) {
 }
 
 bool SavedState::Apply(DialogueSystem& system, std::string_view text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (engine::IsBlank(text, engine::SPACES_AND_LINE_BREAKS)) {
         system.ResetToAuthoredState();
         return true;
     }

@@ -1,10 +1,9 @@
 #include "dialogue/sequencer/DialogueDebug.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -25,8 +24,7 @@ void DialogueDebug::Info(std::string_view text) {
 }
 
 DebugLevel DialogueDebug::ParseLevel(std::string_view text, DebugLevel fallback) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string lower = engine::ToLower(text);
     if (lower == "none") return DebugLevel::None;
     if (lower == "errors") return DebugLevel::Errors;
     if (lower == "warnings") return DebugLevel::Warnings;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/StringUtil.h"
+
 namespace dialogue {
 namespace {
 
@@ -13,12 +15,6 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 bool IsLineSpace(char c) { return c == ' ' || c == '\t'; }
 bool IsWordStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsWordChar(char c) { return IsWordStart(c) || (c >= '0' && c <= '9'); }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 class Scanner {
 public:
@@ -35,12 +31,12 @@ public:
             openParenthesis_ = false;
             if (ReadCommand(call, error)) {
                 call.offset = start;
-                call.text = std::string(Trim(text_.substr(start, pos_ - start)));
+                call.text = std::string(engine::Trim(text_.substr(start, pos_ - start)));
                 result.commands.push_back(std::move(call));
             } else {
                 std::size_t errorAt = pos_;
                 std::size_t next = NextSeparator(pos_);
-                result.errors.push_back({errorAt, std::move(error), std::string(Trim(text_.substr(start, next - start)))});
+                result.errors.push_back({errorAt, std::move(error), std::string(engine::Trim(text_.substr(start, next - start)))});
                 pos_ = next;
             }
         }
@@ -106,14 +102,14 @@ private:
         bool anyText = false;  // something other than white space since the last comma
         int depth = 0;         // nested parentheses inside a parameter
         auto finishParameter = [&]() {
-            parameters.push_back(quoted ? current : std::string(Trim(current)));
+            parameters.push_back(quoted ? current : std::string(engine::Trim(current)));
             current.clear();
             quoted = false;
         };
         while (!AtEnd()) {
             char c = text_[pos_];
             if (c == '"' && depth == 0) {
-                if (!Trim(current).empty() || quoted) {
+                if (!engine::Trim(current).empty() || quoted) {
                     error = "unexpected text before a quoted parameter";
                     return false;
                 }

@@ -1,23 +1,23 @@
 #include "dialogue/sequencer/SequencerCommand.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/StringUtil.h"
+
 namespace dialogue {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+// A parameter as a value: without surrounding white space or a leading '+'.
+std::string_view TrimParameter(std::string_view text) {
+    text = engine::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     return text;
 }
 
 bool ReadDouble(std::string_view text, double& value) {
-    text = Trim(text);
+    text = TrimParameter(text);
     if (text.empty()) return false;
     auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
     return status == std::errc() && end == text.data() + text.size() && std::isfinite(value);
@@ -32,7 +32,7 @@ std::string SequencerCommand::GetParameter(int index, std::string_view defaultVa
 
 int SequencerCommand::GetParameterAsInt(int index, int defaultValue) const {
     if (index < 0 || index >= ParameterCount()) return defaultValue;
-    std::string_view text = Trim(parameters_[static_cast<std::size_t>(index)]);
+    std::string_view text = TrimParameter(parameters_[static_cast<std::size_t>(index)]);
     int value = 0;
     auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (!text.empty() && status == std::errc() && end == text.data() + text.size()) return value;
@@ -52,8 +52,7 @@ float SequencerCommand::GetParameterAsFloat(int index, float defaultValue) const
 
 bool SequencerCommand::GetParameterAsBool(int index, bool defaultValue) const {
     if (index < 0 || index >= ParameterCount()) return defaultValue;
-    std::string lower(Trim(parameters_[static_cast<std::size_t>(index)]));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string lower = engine::ToLower(TrimParameter(parameters_[static_cast<std::size_t>(index)]));
     if (lower == "true") return true;
     if (lower == "false") return false;
     double number = 0.0;

@@ -3,17 +3,16 @@
 #include "dialogue/database/DialogueEntry.h"
 #include "dialogue/lua/VariableStore.h"
 #include "dialogue/sequencer/DialogueDebug.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
 
 constexpr std::string_view VAR_TAG = "[var=";
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
 std::string FieldOr(const DialogueEntry& entry, const std::string& title, std::string fallback) {
     const Field* field = entry.FindField(title);
-    if (field != nullptr && !IsBlank(field->value)) return field->value;
+    if (field != nullptr && !engine::IsBlank(field->value, engine::SPACES_AND_LINE_BREAKS)) return field->value;
     return fallback;
 }
 

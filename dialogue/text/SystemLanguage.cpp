@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <utility>
+
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 namespace {
@@ -27,12 +28,6 @@ constexpr std::array<std::pair<SystemLanguage, std::string_view>, 15> CODES = {{
     {SystemLanguage::Indonesian, "id"},
 }};
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 } // namespace
 
 std::string SystemLanguages::ToCode(SystemLanguage language) {
@@ -50,7 +45,7 @@ SystemLanguage SystemLanguages::FromCode(std::string_view code) {
 }
 
 SystemLanguage SystemLanguages::FromLocaleName(std::string_view locale) {
-    std::string name = Lower(locale.substr(0, locale.find_first_of(".@")));
+    std::string name = engine::ToLower(locale.substr(0, locale.find_first_of(".@")));
     std::replace(name.begin(), name.end(), '-', '_');
     if (name.empty() || name == "c" || name == "posix") return SystemLanguage::Unknown;
     std::string language = name.substr(0, name.find('_'));

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "dialogue/text/Localization.h"
+#include "engine/core/StringUtil.h"
 
 namespace dialogue {
 
 bool TextTable::useDefaultLanguageForBlankTranslations = true;
-
-namespace {
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-} // namespace
 
 TextTable::TextTable() { languages_.emplace_back(DEFAULT_LANGUAGE); }
 
@@ -61,9 +58,9 @@ std::string TextTable::GetFieldText(std::string_view key) const {
 std::string TextTable::GetFieldTextForLanguage(std::string_view key, std::string_view language) const {
     if (!HasField(key)) return std::string(key);
     std::string text = GetRawText(key, language.empty() || !HasLanguage(language) ? DEFAULT_LANGUAGE : language);
-    if (IsBlank(text)) {
+    if (engine::IsBlank(text, engine::SPACES_AND_LINE_BREAKS)) {
         text = useDefaultLanguageForBlankTranslations ? GetRawText(key, DEFAULT_LANGUAGE) : std::string();
-        if (IsBlank(text)) return std::string(key);
+        if (engine::IsBlank(text, engine::SPACES_AND_LINE_BREAKS)) return std::string(key);
     }
     return ExpandLineBreaks(text);
 }

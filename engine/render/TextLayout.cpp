@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/core/StringUtil.h"
+
 namespace engine {
 
 namespace {
@@ -58,10 +60,8 @@ std::vector<std::string_view> Pieces(std::string_view line) {
     return pieces;
 }
 
-std::string_view TrimEndSpaces(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
+// Only spaces: they are what Pieces() breaks lines at, so a tab stays part of its word.
+std::string_view TrimEndSpaces(std::string_view s) { return TrimEnd(s, " "); }
 
 // Breaks one word that is wider than the line between its characters.
 void BreakWord(std::string_view word, int maxWidth, const TextLayout::Measure& measure, std::string& current,

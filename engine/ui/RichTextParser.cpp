@@ -4,23 +4,12 @@
 #include <cctype>
 #include <map>
 
+#include "engine/core/StringUtil.h"
 #include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
 
 std::string_view Unquote(std::string_view s) {
     s = Trim(s);
@@ -43,7 +32,7 @@ std::map<std::string, std::string> Attributes(std::string_view body) {
         while (pos < body.size() && std::isspace(static_cast<unsigned char>(body[pos]))) ++pos;
         std::size_t keyStart = pos;
         while (pos < body.size() && body[pos] != '=' && !std::isspace(static_cast<unsigned char>(body[pos]))) ++pos;
-        std::string key = Lower(body.substr(keyStart, pos - keyStart));
+        std::string key = ToLower(body.substr(keyStart, pos - keyStart));
         std::string value;
         if (pos < body.size() && body[pos] == '=') {
             ++pos;
@@ -102,7 +91,7 @@ void AppendLines(std::vector<RichTextSpan>& spans, const Style& style, std::stri
 // Applies a tag; false when it is not one we know (it then stays as text).
 bool ApplyTag(std::string_view body, Style& style, std::vector<RichTextSpan>& spans) {
     std::string_view trimmed = Trim(body);
-    std::string lower = Lower(trimmed);
+    std::string lower = ToLower(trimmed);
     if (lower == "br" || lower == "br/" || lower == "br /") {
         spans.push_back({RichTextSpan::Kind::LineBreak});
         return true;
@@ -159,7 +148,7 @@ std::optional<Color> RichTextParser::ParseColor(std::string_view value) {
         {"cyan", {0.0f, 1.0f, 1.0f}},        {"magenta", {1.0f, 0.0f, 1.0f}},
         {"brown", {0.65f, 0.16f, 0.16f}},    {"lime", {0.0f, 1.0f, 0.0f}},
     };
-    auto it = named.find(Lower(v));
+    auto it = named.find(ToLower(v));
     if (it == named.end()) return std::nullopt;
     return it->second;
 }

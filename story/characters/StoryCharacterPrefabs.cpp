@@ -62,6 +62,11 @@ void StoryCharacterPrefabs::BuildStageCharacter(engine::GameObject& root) {
 }
 
 StoryCharacterVisualBehaviour* StoryCharacterPrefabs::BuildStageFigure(engine::GameObject& object) {
+    return BuildFigure(object, [](engine::GameObject& layerObject, int) { AddRenderer(layerObject); });
+}
+
+StoryCharacterVisualBehaviour* StoryCharacterPrefabs::BuildFigure(engine::GameObject& object,
+                                                                  const LayerRendererBuilder& addRenderer) {
     // Asleep while it is built, so the behaviour wakes with its layers in place.
     const bool wasActive = object.ActiveSelf();
     object.SetActive(false);
@@ -71,14 +76,14 @@ StoryCharacterVisualBehaviour* StoryCharacterPrefabs::BuildStageFigure(engine::G
         engine::GameObject* layerObject = object.CreateChild(spec.name);
         visual->SetLayerTransform(spec.layer, layerObject->transform());
         if (spec.layer == Layer::BODY) {
-            AddRenderer(*layerObject);
+            addRenderer(*layerObject, static_cast<int>(i));
             continue;
         }
         const float z = -LAYER_DEPTH_STEP * static_cast<float>(i);
         layerObject->transform()->SetLocalPosition({HEAD_POINT.x, HEAD_POINT.y, z});
         engine::GameObject* art = layerObject->CreateChild("Sprite");
         art->transform()->SetLocalPosition({-HEAD_POINT.x, -HEAD_POINT.y, 0.0f});
-        AddRenderer(*art);
+        addRenderer(*art, static_cast<int>(i));
     }
     object.SetActive(wasActive);
     return visual;

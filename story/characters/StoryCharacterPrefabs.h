@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector2.h"
 
@@ -43,10 +45,16 @@ public:
     static constexpr engine::Vector2 FIGURE_CANVAS {800.0f, 1000.0f};
     static constexpr engine::Vector2 FIGURE_PIVOT {0.5f, 0.1f};
 
+    // Adds the renderer that draws one layer to `object`; `depth` counts the layers back
+    // to front from 0 (the body).
+    using LayerRendererBuilder = std::function<void(engine::GameObject& object, int depth)>;
+
     static void BuildStageCharacter(engine::GameObject& root);
-    // The stage figure alone (the "Visual" part: behaviour and eight layers) on `object`,
-    // for figures that are not characters (the perspective-change card).
+    // The stage figure alone (the "Visual" part: behaviour and eight layers) on `object`.
     static StoryCharacterVisualBehaviour* BuildStageFigure(engine::GameObject& object);
+    // The same figure with renderers of the caller's making, for figures that are not
+    // characters and are drawn by another camera (the perspective-change card).
+    static StoryCharacterVisualBehaviour* BuildFigure(engine::GameObject& object, const LayerRendererBuilder& addRenderer);
     static void BuildDialoguePanelCharacter(engine::GameObject& root);
 
     static engine::PrefabPtr StageCharacterPrefab();

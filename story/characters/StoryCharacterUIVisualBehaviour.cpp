@@ -6,16 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
-namespace {
-
-void SetImageSprite(engine::Image* image, const StorySprite& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite.Get());
-    StoryCharacterUIVisualBehaviour::FitToSprite(*image);
-}
-
-} // namespace
-
 void StoryCharacterUIVisualBehaviour::Awake() {
     for (Layer layer : {BODY, HEAD, BLUSH, MOUTH, EYES, SWEAT, NOSE, EXTRA}) {
         engine::Transform* t = LayerTransform(layer);
@@ -67,20 +57,18 @@ void StoryCharacterUIVisualBehaviour::AssignExpressionSprite(const StoryCharacte
     if (images[BLUSH] && images[BLUSH]->GetSprite()) FitToSprite(*images[BLUSH]);
 }
 
-void StoryCharacterUIVisualBehaviour::AssignOutlookSprite(const StoryCharacterOutlookModel& model) {
-    SetImageSprite(images[HEAD], model.Head());
-    SetImageSprite(images[BODY], model.Body());
+void StoryCharacterUIVisualBehaviour::PaintLayer(Layer layer, const StorySprite& sprite) {
+    engine::Image* image = images[layer];
+    if (!image) return;
+    image->SetSprite(sprite.Get());
+    FitToSprite(*image);
 }
-
-void StoryCharacterUIVisualBehaviour::SetMouthSprite(const StorySprite& sprite) { SetImageSprite(images[MOUTH], sprite); }
-
-void StoryCharacterUIVisualBehaviour::SetEyeSprite(const StorySprite& sprite) { SetImageSprite(images[EYES], sprite); }
 
 void StoryCharacterUIVisualBehaviour::AssignFigureSprites(const StoryTemplateObject& figure) {
     for (Layer layer : {NOSE, EXTRA}) {
         StorySprite sprite = figure.Sprite(layer == NOSE ? "nose" : "extra");
         if (!sprite || !images[layer]) continue;
-        SetImageSprite(images[layer], sprite);
+        PaintLayer(layer, sprite);
         images[layer]->SetAlpha(images[layer]->GetSprite() ? 1.0f : 0.0f);
     }
 }

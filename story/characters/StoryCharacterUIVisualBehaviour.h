@@ -23,9 +23,6 @@ public:
     void Start() override;
 
     void AssignExpressionSprite(const StoryCharacterExpressionModel& model) override;
-    void AssignOutlookSprite(const StoryCharacterOutlookModel& model) override;
-    void SetMouthSprite(const StorySprite& sprite) override;
-    void SetEyeSprite(const StorySprite& sprite) override;
     void AssignFigureSprites(const StoryTemplateObject& figure) override;
 
     void Show();
@@ -38,6 +35,9 @@ public:
 
     // Size and pivot of the image from its sprite (nothing without one).
     static void FitToSprite(engine::Image& image);
+
+protected:
+    void PaintLayer(Layer layer, const StorySprite& sprite) override;
 
 private:
     std::array<engine::Image*, LAYER_COUNT> images {};

@@ -11,14 +11,6 @@
 
 namespace {
 
-void SetSprite(engine::SpriteRenderer* renderer, const StorySprite& sprite) {
-    if (renderer) renderer->SetSprite(sprite.Get());
-}
-
-} // namespace
-
-namespace {
-
 // The layer fields in Layer order.
 constexpr engine::Transform* StoryCharacterVisualBehaviour::* LAYER_FIELDS[] = {
     &StoryCharacterVisualBehaviour::head,  &StoryCharacterVisualBehaviour::body,
@@ -58,25 +50,29 @@ void StoryCharacterVisualBehaviour::OnDestroy() {
     if (fadeSequence) fadeSequence->Kill();
 }
 
+void StoryCharacterVisualBehaviour::PaintLayer(Layer layer, const StorySprite& sprite) {
+    if (engine::SpriteRenderer* renderer = renderers[layer]) renderer->SetSprite(sprite.Get());
+}
+
 void StoryCharacterVisualBehaviour::AssignExpressionSprite(const StoryCharacterExpressionModel& model) {
-    SetSprite(renderers[EYES], model.Eyes());
-    SetSprite(renderers[MOUTH], model.Mouth());
-    SetSprite(renderers[BLUSH], model.Blush());
-    SetSprite(renderers[SWEAT], model.Sweat());
+    PaintLayer(EYES, model.Eyes());
+    PaintLayer(MOUTH, model.Mouth());
+    PaintLayer(BLUSH, model.Blush());
+    PaintLayer(SWEAT, model.Sweat());
 }
 
 void StoryCharacterVisualBehaviour::AssignOutlookSprite(const StoryCharacterOutlookModel& model) {
-    SetSprite(renderers[HEAD], model.Head());
-    SetSprite(renderers[BODY], model.Body());
+    PaintLayer(HEAD, model.Head());
+    PaintLayer(BODY, model.Body());
 }
 
-void StoryCharacterVisualBehaviour::SetMouthSprite(const StorySprite& sprite) { SetSprite(renderers[MOUTH], sprite); }
+void StoryCharacterVisualBehaviour::SetMouthSprite(const StorySprite& sprite) { PaintLayer(MOUTH, sprite); }
 
-void StoryCharacterVisualBehaviour::SetEyeSprite(const StorySprite& sprite) { SetSprite(renderers[EYES], sprite); }
+void StoryCharacterVisualBehaviour::SetEyeSprite(const StorySprite& sprite) { PaintLayer(EYES, sprite); }
 
 void StoryCharacterVisualBehaviour::AssignFigureSprites(const StoryTemplateObject& figure) {
-    if (StorySprite noseSprite = figure.Sprite("nose")) SetSprite(renderers[NOSE], noseSprite);
-    if (StorySprite extraSprite = figure.Sprite("extra")) SetSprite(renderers[EXTRA], extraSprite);
+    if (StorySprite noseSprite = figure.Sprite("nose")) PaintLayer(NOSE, noseSprite);
+    if (StorySprite extraSprite = figure.Sprite("extra")) PaintLayer(EXTRA, extraSprite);
 }
 
 void StoryCharacterVisualBehaviour::Copy(const StoryCharacterVisualBehaviour& source) {

@@ -76,6 +76,9 @@ protected:
     static constexpr std::array<Layer, 7> FACE_LAYERS {HEAD, EYES, NOSE, MOUTH, BLUSH, SWEAT, EXTRA};
 
     void RememberDefaults();
+    // Shows the sprite on one layer (an empty sprite clears it); the outlook, mouth and
+    // eye setters all paint through this.
+    virtual void PaintLayer(Layer layer, const StorySprite& sprite);
 
     std::array<engine::SpriteRenderer*, LAYER_COUNT> renderers {};
     std::array<engine::Vector3, LAYER_COUNT> defaultPositions {};

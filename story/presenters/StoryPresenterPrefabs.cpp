@@ -95,33 +95,11 @@ SpriteRenderer* AddShape(GameObject& parent, std::string name, Vector3 position,
 // The card's own figure, laid out like a stage figure (face layers at the head point,
 // their pictures placed back at the seat point) but drawn by the visual camera, opaque.
 StoryCharacterVisualBehaviour* BuildCardFigure(GameObject& card) {
-    using Layer = StoryCharacterVisualBehaviour::Layer;
     GameObject* figure = card.CreateChild("Figure");
     figure->transform()->SetLocalPosition({-16.0f, -6.4f, 0.0f});
-    auto* visual = figure->AddComponent<StoryCharacterVisualBehaviour>();
-    const std::array<std::pair<const char*, Layer>, 8> layers {{{"body", Layer::BODY},
-                                                                {"head", Layer::HEAD},
-                                                                {"eyes", Layer::EYES},
-                                                                {"nose", Layer::NOSE},
-                                                                {"mouth", Layer::MOUTH},
-                                                                {"blush", Layer::BLUSH},
-                                                                {"sweat", Layer::SWEAT},
-                                                                {"extra", Layer::EXTRA}}};
-    const Vector2 head = StoryCharacterPrefabs::HEAD_POINT;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        GameObject* layer = figure->CreateChild(layers[i].first);
-        visual->SetLayerTransform(layers[i].second, layer->transform());
-        const int order = StoryPresenterPrefabs::CARD_SORTING_ORDER + 2 + static_cast<int>(i);
-        if (layers[i].second == Layer::BODY) {
-            AddVisualRenderer(*layer, order);
-            continue;
-        }
-        layer->transform()->SetLocalPosition({head.x, head.y, -StoryCharacterPrefabs::LAYER_DEPTH_STEP * i});
-        GameObject* art = layer->CreateChild("Sprite");
-        art->transform()->SetLocalPosition({-head.x, -head.y, 0.0f});
-        AddVisualRenderer(*art, order);
-    }
-    return visual;
+    return StoryCharacterPrefabs::BuildFigure(*figure, [](GameObject& layer, int depth) {
+        AddVisualRenderer(layer, StoryPresenterPrefabs::CARD_SORTING_ORDER + 2 + depth);
+    });
 }
 
 RichText* AddCardText(RectTransform* rect, float size, Color color, bool bold) {

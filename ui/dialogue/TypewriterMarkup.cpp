@@ -1,8 +1,8 @@
 #include "ui/dialogue/TypewriterMarkup.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/StringUtil.h"
 #include "engine/ui/RichTextParser.h"
 
 using engine::RichTextParser;
@@ -18,8 +18,7 @@ TypewriterMarkup::PieceKind TypewriterMarkup::TagKind(std::string_view tag) {
     for (const RichTextSpan& span : spans) {
         if (span.kind == RichTextSpan::Kind::Text) return PieceKind::Character; // not a tag: literal text
     }
-    std::string lower(tag.substr(0, std::min<std::size_t>(tag.size(), 7)));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string lower = engine::ToLower(tag.substr(0, std::min<std::size_t>(tag.size(), 7)));
     if (lower.rfind("<color", 0) == 0 || lower.rfind("</color", 0) == 0) return PieceKind::ColorTag;
     return PieceKind::Tag;
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -115,6 +117,39 @@ TEST_F(StoryCharacterTemplateTest, PanelImagesAreFittedToTheirSpritesAndBlushAnd
 
     EXPECT_EQ(visual->LayerImage(Layer::NOSE)->GetSprite()->Name(), "nose");
     EXPECT_FLOAT_EQ(visual->LayerImage(Layer::NOSE)->GetColor().a, 1.0f);
+}
+
+TEST_F(StoryCharacterTemplateTest, PanelMouthEyeAndOutlookSettersRefitTheirImage) {
+    auto* june = SpawnPanelCharacter();
+    StoryCharacterUIVisualBehaviour* visual = UIVisual(june);
+    Frame();
+    // Not the 10 x 20 of the character's own pictures, so a missing refit shows.
+    auto wide = [](const std::string& name) {
+        auto sprite = engine::Sprite::Create(engine::Texture::CreateSolid(30, 40, engine::Color::White(), name),
+                                             engine::Rect {0.0f, 0.0f, 30.0f, 40.0f}, {0.25f, 0.75f});
+        sprite->SetName(name);
+        return StorySprite(sprite);
+    };
+    const StoryCharacterOutlookModel outlook("wide", wide("wideHead"), wide("wideBody"));
+    const struct {
+        Layer layer;
+        std::function<void()> set;
+        const char* name;
+    } cases[] = {
+        {Layer::MOUTH, [&] { visual->SetMouthSprite(wide("wideMouth")); }, "wideMouth"},
+        {Layer::EYES, [&] { visual->SetEyeSprite(wide("wideEyes")); }, "wideEyes"},
+        {Layer::HEAD, [&] { visual->AssignOutlookSprite(outlook); }, "wideHead"},
+        {Layer::BODY, [&] { visual->AssignOutlookSprite(outlook); }, "wideBody"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        engine::Image* image = visual->LayerImage(c.layer);
+        ASSERT_NE(image->GetSprite(), nullptr);
+        EXPECT_EQ(image->GetSprite()->Name(), c.name);
+        EXPECT_EQ(image->rectTransform()->Size(), Vector2(30.0f, 40.0f));
+        EXPECT_EQ(image->rectTransform()->Pivot(), Vector2(0.25f, 0.75f));
+    }
 }
 
 TEST_F(StoryCharacterTemplateTest, APanelFigureWokenLateKeepsTheLookTheStoryGaveIt) {
