@@ -1,6 +1,5 @@
 #include "story/commands/StorySequencerCommand.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -8,23 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Format.h"
+#include "engine/core/StringUtil.h"
 #include "story/cameras/CharacterVibrateType.h"
 #include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/commands/StoryCommandNames.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/StorySceneController.h"
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
-
-} // namespace
 
 StorySceneController* StorySequencerCommand::Controller() const {
     StorySceneController* controller = StorySceneController::Instance();
@@ -44,7 +32,7 @@ engine::AudioClipPtr StorySequencerCommand::FindAudioClip(const std::string& nam
 
 std::optional<int> StorySequencerCommand::ParseShakeLevel(std::string_view text, bool anyCase) {
     if (std::optional<int> level = ParseEnum(text, StoryCommandNames::SHAKE_LEVEL, anyCase)) return level;
-    const bool isDefault = anyCase ? EqualsIgnoringCase(text, StoryCommandNames::DEFAULT_LEVEL)
+    const bool isDefault = anyCase ? engine::EqualsIgnoreCase(text, StoryCommandNames::DEFAULT_LEVEL)
                                    : text == StoryCommandNames::DEFAULT_LEVEL;
     if (isDefault) return static_cast<int>(CharacterVibrateType::Level::MEDIUM);
     return std::nullopt;
@@ -72,7 +60,7 @@ void StorySequencerCommand::WarnAlways(const std::string& text) { engine::Log::W
 std::optional<int> StorySequencerCommand::ParseEnum(std::string_view text, std::span<const std::string_view> names,
                                                     bool anyCase) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (anyCase ? EqualsIgnoringCase(text, names[i]) : text == names[i]) return static_cast<int>(i);
+        if (anyCase ? engine::EqualsIgnoreCase(text, names[i]) : text == names[i]) return static_cast<int>(i);
     }
     int number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
