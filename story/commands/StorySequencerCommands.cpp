@@ -52,8 +52,8 @@ void StorySequencerCommands::Register(dialogue::SequencerCommandRegistry& regist
 }
 
 void StorySequencerCommands::RegisterGlobal() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Register(dialogue::SequencerCommandRegistry::Global());
+    dialogue::SequencerCommandRegistry& global = dialogue::SequencerCommandRegistry::Global();
+    // Registering again would only replace the same factories; the words tell whether it was done.
+    if (global.Create(SequencerCommandStopMusic::WORD)) return;
+    Register(global);
 }

@@ -1,6 +1,7 @@
 #include "story/controller/StoryLocationPrefab.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/cameras/StoryRenderLayers.h"
 #include "story/controller/StoryLocationRuntimeObject.h"
@@ -14,6 +15,6 @@ void StoryLocationPrefab::Build(engine::GameObject& root) {
 }
 
 engine::PrefabPtr StoryLocationPrefab::Prefab() {
-    static engine::PrefabPtr prefab = std::make_shared<engine::Prefab>(PREFAB_NAME, &StoryLocationPrefab::Build);
-    return prefab;
+    if (engine::PrefabPtr registered = engine::PrefabRegistry::Find(PREFAB_NAME)) return registered;
+    return engine::PrefabRegistry::Register(PREFAB_NAME, &StoryLocationPrefab::Build);
 }

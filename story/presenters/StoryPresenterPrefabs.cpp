@@ -61,19 +61,6 @@ std::shared_ptr<Sprite> UnitSquare() {
     return sprite;
 }
 
-// The flash of a panning CG: the content's soft white frame, or plain white without it.
-std::shared_ptr<Sprite> FlashSprite() {
-    static std::shared_ptr<Sprite> sprite;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        const auto folder = Assets::ContentDirFromEnvironment();
-        if (!folder.empty()) sprite = Sprite::Load((folder / FLASH_PICTURE).string());
-        if (!sprite) sprite = Sprite::Create(Texture::CreateSolid(192, 108, Color::White(), "CG flash"), 10.0f);
-    }
-    return sprite;
-}
-
 SpriteRenderer* AddVisualRenderer(GameObject& object, int sortingOrder, std::shared_ptr<Sprite> sprite = {}) {
     auto* renderer = object.AddComponent<SpriteRenderer>(std::move(sprite));
     renderer->SetRenderLayer(StoryRenderLayers::VISUAL);
@@ -112,7 +99,15 @@ RichText* AddCardText(RectTransform* rect, float size, Color color, bool bold) {
 
 } // namespace
 
-void StoryPresenterPrefabs::BuildCG(GameObject& root) {
+std::shared_ptr<Sprite> StoryPresenterPrefabs::FlashSprite() {
+    std::shared_ptr<Sprite> sprite;
+    const auto folder = Assets::ContentDirFromEnvironment();
+    if (!folder.empty()) sprite = Sprite::Load((folder / FLASH_PICTURE).string());
+    if (!sprite) sprite = Sprite::Create(Texture::CreateSolid(192, 108, Color::White(), "CG flash"), 10.0f);
+    return sprite;
+}
+
+void StoryPresenterPrefabs::BuildCG(GameObject& root, const std::shared_ptr<Sprite>& flash) {
     auto* cg = root.AddComponent<StoryCGBehaviour>();
     auto* fitter = root.AddComponent<TransformAspectRatioFitter>();
     fitter->fittingType = TransformAspectRatioFitter::FittingType::ENVELOPE;
@@ -128,16 +123,19 @@ void StoryPresenterPrefabs::BuildCG(GameObject& root) {
         GameObject* layer = root.CreateChild(i == 0 ? std::string("BG") : "Layer" + std::to_string(i));
         *slots[i] = AddVisualRenderer(*layer, static_cast<int>(i));
     }
-    cg->spriteRendererLayer2->SetSprite(FlashSprite());
+    cg->spriteRendererLayer2->SetSprite(flash);
     cg->spriteRendererLayer2->SetColor(Color::White().WithAlpha(0.0f));
 }
 
 PrefabPtr StoryPresenterPrefabs::CGPrefab() {
-    static const PrefabPtr prefab = std::make_shared<const Prefab>(CG_PREFAB_NAME, &BuildCG);
-    return prefab;
+    if (PrefabPtr registered = PrefabRegistry::Find(CG_PREFAB_NAME)) return registered;
+    return Register();
 }
 
-void StoryPresenterPrefabs::Register() { PrefabRegistry::Register(CG_PREFAB_NAME, &BuildCG); }
+PrefabPtr StoryPresenterPrefabs::Register() {
+    return PrefabRegistry::Register(CG_PREFAB_NAME,
+                                    [flash = FlashSprite()](GameObject& root) { BuildCG(root, flash); });
+}
 
 StoryComicsBehaviour* StoryPresenterPrefabs::BuildComicsPanel(Scene& scene, Transform* parent) {
     Prefab prefab("Story Comics Panel", [](GameObject& root) {

@@ -53,7 +53,11 @@ public:
     static constexpr int ITEM_CANVAS_SORT_ORDER = -1;
     static constexpr int CARD_CANVAS_SORT_ORDER = 40;
 
-    static void BuildCG(engine::GameObject& root);
+    // `flash`: the picture of a panning CG's flash (FlashSprite()).
+    static void BuildCG(engine::GameObject& root, const std::shared_ptr<engine::Sprite>& flash);
+    // The content's soft white frame, or plain white without the content.
+    static std::shared_ptr<engine::Sprite> FlashSprite();
+    // The registered CG template (registered on first use).
     static engine::PrefabPtr CGPrefab();
     static StoryComicsBehaviour* BuildComicsPanel(engine::Scene& scene, engine::Transform* parent = nullptr);
     static StoryItemBehaviour* BuildItemPopUp(engine::Scene& scene, engine::Transform* parent = nullptr);
@@ -62,6 +66,7 @@ public:
     static StoryPerspectiveChangeBehaviour* BuildPerspectiveCard(engine::Scene& scene,
                                                                  engine::Transform* parent = nullptr,
                                                                  dialogue::DialogueSystem* system = nullptr);
-    // Registers the CG template with the prefab registry (again after a Clear).
-    static void Register();
+    // Registers the CG template with the prefab registry (again after a Clear); the
+    // template keeps the flash picture it loads.
+    static engine::PrefabPtr Register();
 };
