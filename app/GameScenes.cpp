@@ -15,6 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "story/StoryScene.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/ChapterNodeAssetType.h"
@@ -56,10 +57,10 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     return context;
 }
 
-void RegisterStoryScene(engine::Engine& engine) {
+void RegisterStoryScene(engine::SceneManager& scenes, const engine::EngineOptions& options) {
     ChapterNodeAssetType::Register(engine::Assets::System());
-    std::shared_ptr<StorySceneContext> context = MakeStoryContext(engine.Options());
-    engine.Scenes().RegisterScene(StoryScene::SCENE_NAME, [context](engine::Scene& scene) {
+    std::shared_ptr<StorySceneContext> context = MakeStoryContext(options);
+    scenes.RegisterScene(StoryScene::SCENE_NAME, [context](engine::Scene& scene) {
         GameSceneServices::Build(scene);
         // The names of the shipped table, in every language (looked up when a name is switched).
         if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
@@ -69,15 +70,17 @@ void RegisterStoryScene(engine::Engine& engine) {
 
 } // namespace
 
-void RegisterGameScenes(engine::Engine& engine) {
+void RegisterGameScenes(engine::Engine& engine) { RegisterGameScenes(engine.Scenes(), engine.Options()); }
+
+void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOptions& options) {
     // Content files name these types in their catalogs, so they go in before any load.
     RegisterStoryContentTypes(engine::Assets::System());
 
     // A language asked for on the command line is in force before any scene picks one.
-    if (engine.Options().Has("--language")) dialogue::Localization::SetLanguage(engine.Options().Get("--language"));
+    if (options.Has("--language")) dialogue::Localization::SetLanguage(options.Get("--language"));
 
-    engine.Scenes().RegisterScene(TitleScreen::SCENE_NAME, TitleScreen::Build);
-    RegisterStoryScene(engine);
-    RegisterUIShowcase(engine.Scenes());
-    RegisterDialoguePanelDemo(engine.Scenes());
+    scenes.RegisterScene(TitleScreen::SCENE_NAME, TitleScreen::Build);
+    RegisterStoryScene(scenes, options);
+    RegisterUIShowcase(scenes);
+    RegisterDialoguePanelDemo(scenes);
 }

@@ -1,5 +1,7 @@
 #include "app/showcase/DialoguePanelDemo.h"
 
+#include "app/GameSceneServices.h"
+
 #include <cstdlib>
 
 #include "dialogue/DialogueManager.h"
@@ -13,7 +15,6 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "ui/Constant_UI.h"
 #include "ui/dialogue/UIDialoguePanelPrefab.h"
@@ -34,6 +35,7 @@ std::string ContentFile(const std::string& relative) {
 } // namespace
 
 void DialoguePanelDemo::Build(Scene& scene) {
+    GameSceneServices::Build(scene);
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -44,7 +46,6 @@ void DialoguePanelDemo::Build(Scene& scene) {
         scene.CreateGameObject("Backdrop")->AddComponent<SpriteRenderer>(backdrop);
     }
 
-    scene.CreateGameObject("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<RectTransform>()->SetSizeDelta(Constant_UI::referenceResolution);
     canvasObject->AddComponent<Canvas>();
