@@ -15,6 +15,8 @@
 #include "dialogue/text/Localization.h"
 #include "engine/app/CommandLine.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -23,6 +25,7 @@
 #include "game/support/HeadlessWorld.h"
 #include "records/PlayerPersistentData.h"
 #include "story/StoryScene.h"
+#include "support/LogCapture.h"
 #include "story/controller/StorySceneController.h"
 #include "ui/UIController.h"
 #include "ui/UIDialogController.h"
@@ -35,6 +38,7 @@ namespace {
 // story) and loaded in a headless world on a fresh data folder, in English.
 struct GameSceneServicesTest : HeadlessWorld {
     std::filesystem::path folder;
+    std::unique_ptr<engine::AudioSystem> audio;
 
     void SetUp() override {
         HeadlessWorld::SetUp();
@@ -45,12 +49,14 @@ struct GameSceneServicesTest : HeadlessWorld {
         engine::PreferenceStore::DeleteAll();
         PlayerPersistentData::isLoaded = false;
         dialogue::Localization::SetLanguage("en");
+        audio = std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
         engine::EngineOptions options;
         options.gameFlags["--chapter"] = "CP01_SE01";
         RegisterGameScenes(scenes, options);
     }
     void TearDown() override {
         scenes.UnloadAll();
+        audio.reset();
         dialogue::Localization::SetLanguage("");
         engine::PreferenceStore::DeleteAll();
         engine::DataFolder::SetPath({});
@@ -82,6 +88,7 @@ struct GameSceneServicesTest : HeadlessWorld {
 };
 
 TEST_F(GameSceneServicesTest, EverySceneHasTheAppsServices) {
+    testing_support::LogCapture log;
     for (const char* name : {TitleScreen::SCENE_NAME, StoryScene::SCENE_NAME, UIShowcase::SCENE_NAME,
                              DialoguePanelDemo::SCENE_NAME}) {
         engine::Scene* scene = Load(name);
@@ -93,6 +100,7 @@ TEST_F(GameSceneServicesTest, EverySceneHasTheAppsServices) {
         EXPECT_EQ(UIManager::Instance(), services.ui) << name;
         EXPECT_EQ(UIDialogController::Instance(), services.dialogs) << name;
     }
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
 }
 
 TEST_F(GameSceneServicesTest, TheStorySceneTakesTheBackKeyANoticeAndALanguageChange) {

@@ -2,6 +2,8 @@
 
 #include "app/showcase/DialoguePanelDemo.h"
 #include "dialogue/DialogueManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +24,8 @@ using namespace engine;
 // The demo scene with the shipped demo story, played with Space on the game's runtime.
 struct DialoguePanelDemoTest : ::testing::Test {
     SceneManager scenes;
+    // The game always runs with audio (its clips load through it); here, silent.
+    std::unique_ptr<AudioSystem> audio = std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>());
 
     void SetUp() override {
         Time::Reset();
