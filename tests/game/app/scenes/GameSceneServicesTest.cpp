@@ -12,6 +12,8 @@
 #include "app/title/TitleScreen.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/flow/ConversationState.h"
+#include "dialogue/lua/LuaEnvironment.h"
+#include "dialogue/lua/VariableStore.h"
 #include "dialogue/text/Localization.h"
 #include "engine/app/CommandLine.h"
 #include "engine/assets/Assets.h"
@@ -139,6 +141,21 @@ TEST_F(GameSceneServicesTest, TheStorySceneTakesTheBackKeyANoticeAndALanguageCha
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->subtitle.speakerInfo.name, "旁白");
     EXPECT_EQ(line->subtitle.formattedText.rfind("在荒野與荒野之間", 0), 0u) << line->subtitle.formattedText;
+}
+
+// The shipped display-name table is wired into the story: a script switches Ye's shown
+// name, and the switched name follows a later language change.
+TEST_F(GameSceneServicesTest, SetDisplayNameShowsTheShippedNameInTheLanguageInForce) {
+    ASSERT_NE(Load(StoryScene::SCENE_NAME), nullptr);
+    ASSERT_NE(FirstLine(), nullptr);
+    dialogue::DialogueSystem& system = dialogue::DialogueManager::Instance();
+    const dialogue::VariableStore& variables = system.Lua().Variables();
+    ASSERT_TRUE(system.Lua().RunScript("SetDisplayName(5, 1)"));
+    EXPECT_EQ(variables.ActorDisplayName(5, "en"), "Stranger");
+    ASSERT_TRUE(system.Lua().RunScript("SetDisplayName(5, 2)"));
+    EXPECT_EQ(variables.ActorDisplayName(5, "en"), "Ye");
+    LocalizationController::SetLanguage("zh-TW");
+    EXPECT_EQ(variables.ActorDisplayName(5, "zh-TW"), "阿葉") << "read again in the new language";
 }
 
 } // namespace
