@@ -9,6 +9,9 @@
 
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/TextTableFile.h"
+#include "dialogue/database/DialogueDatabase.h"
+#include "story/characters/DialogueActorController.h"
+#include "tools/CSVDialogueDatabaseImporter.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
 #include "dialogue/text/TextTable.h"
@@ -138,5 +141,43 @@ TEST_F(TableFolder, ATableWithoutAnyUsableLanguageFailsToLoad) {
         std::string problem;
         EXPECT_EQ(Read(problem), nullptr) << c.manifest;
         EXPECT_FALSE(problem.empty()) << c.manifest;
+    }
+}
+
+// Every named character of the shipped story has its two names (how the player first
+// knows them, then their name) in the three languages, and every SetDisplayName the
+// story calls finds its name.
+TEST(ShippedTextTable, TheDisplayNameTableNamesEveryCharacterOfTheStory) {
+    testing_support::LogCapture log;
+    std::shared_ptr<const dialogue::TextTable> names = LocalizationAssets::DisplayNameTextTable();
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
+    const fs::path story = engine::Assets::ContentDirFromEnvironment() / "story" / "StoryDatabase.csv";
+    dialogue::DialogueDatabase database;
+    CSVDialogueDatabaseImporter importer;
+    ASSERT_TRUE(importer.ImportCSV(database, story.string())) << importer.FailureMessage();
+
+    std::vector<std::string> fields;
+    for (const dialogue::Actor& actor : database.actors) {
+        // The player, the narrator (998) and the system voice (999) are never renamed.
+        if (actor.IsPlayer() || actor.id >= 998) continue;
+        for (int number : {1, 2}) fields.push_back(DialogueActorController::DisplayNameField(actor.Name(), number));
+    }
+    const std::regex call(R"(SetDisplayName\(\s*([0-9]+)\s*,\s*([0-9]+)\s*\))");
+    for (const dialogue::Conversation& conversation : database.conversations) {
+        for (const dialogue::DialogueEntry& entry : conversation.dialogueEntries) {
+            const std::string& script = entry.script;
+            for (auto it = std::sregex_iterator(script.begin(), script.end(), call); it != std::sregex_iterator(); ++it) {
+                const dialogue::Actor* actor = database.GetActor(std::stoi((*it)[1]));
+                ASSERT_NE(actor, nullptr) << script;
+                fields.push_back(DialogueActorController::DisplayNameField(actor->Name(), std::stoi((*it)[2])));
+            }
+        }
+    }
+    ASSERT_GE(fields.size(), 12u);
+    for (const std::string& field : fields) {
+        for (const char* language : {"en", "zh-TW", "zh-CN"}) {
+            EXPECT_FALSE(names->GetRawText(field, language).empty()) << field << " in " << language;
+        }
     }
 }
