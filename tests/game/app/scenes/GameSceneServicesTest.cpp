@@ -24,7 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/support/HeadlessWorld.h"
+#include "game/support/GameWorld.h"
 #include "records/PlayerPersistentData.h"
 #include "story/StoryScene.h"
 #include "support/LogCapture.h"
@@ -38,34 +38,12 @@ namespace {
 
 // The game's own scenes, registered as the game registers them (CP01_SE01 chosen for the
 // story) and loaded in a headless world on a fresh data folder, in English.
-struct GameSceneServicesTest : HeadlessWorld {
-    std::filesystem::path folder;
-    std::unique_ptr<engine::AudioSystem> audio;
-
+struct GameSceneServicesTest : GameWorld {
     void SetUp() override {
-        HeadlessWorld::SetUp();
-        folder = std::filesystem::temp_directory_path() / ("scene-services-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::SetPath(folder);
-        engine::PreferenceStore::DeleteAll();
-        PlayerPersistentData::isLoaded = false;
-        dialogue::Localization::SetLanguage("en");
-        audio = std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
+        GameWorld::SetUp();
         engine::EngineOptions options;
         options.gameFlags["--chapter"] = "CP01_SE01";
         RegisterGameScenes(scenes, options);
-    }
-    void TearDown() override {
-        scenes.UnloadAll();
-        audio.reset();
-        dialogue::Localization::SetLanguage("");
-        engine::PreferenceStore::DeleteAll();
-        engine::DataFolder::SetPath({});
-        PlayerPersistentData::isLoaded = false;
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        HeadlessWorld::TearDown();
     }
 
     engine::Scene* Load(const char* name) {

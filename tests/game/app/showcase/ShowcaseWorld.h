@@ -14,7 +14,7 @@
 #include "engine/render/OffscreenBackend.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/support/HeadlessWorld.h"
+#include "game/support/GameWorld.h"
 #include "records/PlayerPersistentData.h"
 #include "ui/UIManager.h"
 
@@ -24,25 +24,13 @@
 //
 // With SHOWCASE_SHOTS set to a folder, every frame is also drawn offscreen and Shot()
 // writes the last one there as PNG, to look at the states a test reaches.
-struct ShowcaseWorld : HeadlessWorld {
-    std::filesystem::path folder;
-    std::unique_ptr<engine::AudioSystem> audio;
-    engine::NullAudioBackend* heard = nullptr;
+struct ShowcaseWorld : GameWorld {
     std::unique_ptr<engine::OffscreenBackend> backend;
     engine::Scene* scene = nullptr;
     UIShowcase* screen = nullptr;
 
     void SetUp() override {
-        HeadlessWorld::SetUp();
-        folder = std::filesystem::temp_directory_path() / ("showcase-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::SetPath(folder);
-        engine::PreferenceStore::DeleteAll();
-        PlayerPersistentData::isLoaded = false;
-        dialogue::Localization::SetLanguage("en");
-        audio = std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
-        heard = audio->Recorder();
+        GameWorld::SetUp();
         if (std::getenv("SHOWCASE_SHOTS")) backend = engine::OffscreenBackend::Create();
         RegisterUIShowcase(scenes);
         scene = scenes.LoadScene(UIShowcase::SCENE_NAME);
@@ -50,17 +38,6 @@ struct ShowcaseWorld : HeadlessWorld {
         screen = scene->Find("ShowcaseCanvas")->GetComponent<UIShowcase>();
         ASSERT_NE(screen, nullptr);
         Frames(10); // the views hide themselves on their first frame; everything settles
-    }
-    void TearDown() override {
-        scenes.UnloadAll();
-        audio.reset();
-        dialogue::Localization::SetLanguage("");
-        engine::PreferenceStore::DeleteAll();
-        engine::DataFolder::SetPath({});
-        PlayerPersistentData::isLoaded = false;
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        HeadlessWorld::TearDown();
     }
 
     void Frame(float dt = DT) {
