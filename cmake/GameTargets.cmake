@@ -3,6 +3,30 @@
 
 set(GAME_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# Each library and test executable precompiles the standard headers most of its files
+# include (and GoogleTest for the tests): parsing them again for every file was a large
+# part of a clean build. The headers are only the library's, never the game's own, so a
+# file that forgets an include of ours still fails to build.
+option(GAME_PCH "Precompile the common standard headers of each target" ON)
+set(GAME_PCH_HEADERS <algorithm> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <sstream> <string> <string_view> <unordered_map> <utility> <vector>)
+# Below this many sources a target builds faster without its own precompiled header.
+set(GAME_PCH_MIN_SOURCES 4)
+
+# game_precompile(TARGET SOURCE_COUNT [EXTRA_HEADERS ...])
+function(game_precompile target count)
+  if(GAME_PCH AND count GREATER_EQUAL GAME_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE ${GAME_PCH_HEADERS} ${ARGN})
+    # GCC 12 warns about its own inlined std::string copies (known false positives, which
+    # it keeps quiet in system headers but not once they come from a precompiled header).
+    # A build with -DGAME_PCH=OFF still has these warnings.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+        -Wno-restrict)
+    endif()
+  endif()
+endfunction()
+
 # game_library(NAME FOLDERS f1 [f2 ...] [DEPS ...]) - a static library of the folders' sources.
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
@@ -19,6 +43,8 @@ function(game_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  list(LENGTH sources count)
+  game_precompile(${name} ${count})
 endfunction()
 
 # game_test(NAME FOLDER [DEPS ...]) - one GoogleTest executable for FOLDER, each case a CTest test.
@@ -33,6 +59,8 @@ function(game_test name folder)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  list(LENGTH sources count)
+  game_precompile(${name} ${count} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${folder})
   if(TARGET game_content_files)
