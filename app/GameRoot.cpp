@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "app/audio/AudioController.h"
+#include "app/scenes/AppRootPrefab.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/TextEmojiAtlas.h"
 #include "dialogue/DialogueManager.h"
@@ -43,6 +44,7 @@ engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
     ImportStoryDatabase();
     AddPlayerPersistentData(*root);
     AudioController::Build(scene, root->transform());
+    AppRootPrefab::Build(*root);
     engine::GameObject::DontDestroyOnLoad(root);
     return root;
 }

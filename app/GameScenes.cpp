@@ -1,11 +1,12 @@
 #include "app/GameScenes.h"
 
 #include "app/GameSceneServices.h"
+#include "app/scenes/SceneLoader.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/audio/AudioManager.h"
 #include "app/showcase/DialoguePanelDemo.h"
 #include "app/showcase/UIShowcase.h"
-#include "app/title/TitleScreen.h"
+#include "app/start/StartScene.h"
 #include "content/story/StoryContentTypes.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
@@ -43,7 +44,10 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     context->audio = {[](const engine::AudioClip* clip, float fade) { AudioManager::PlayMusic(clip, fade); },
                       [](const engine::AudioClip* clip) { AudioManager::PlaySFX(clip); },
                       [](float fade) { AudioManager::StopMusic(fade); }};
-    context->fallbackMenuScene = TitleScreen::SCENE_NAME;
+    context->fallbackMenuScene = StartScene::SCENE_NAME;
+    context->loadScene = [](const std::string& scene, bool useLoadingScene) {
+        SceneLoader::LoadSceneAsync(scene, useLoadingScene);
+    };
     context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript")};
     if (options.Has("--chapter")) {
         const std::string text = options.Get("--chapter");
@@ -79,7 +83,7 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     // A language asked for on the command line is in force before any scene picks one.
     if (options.Has("--language")) dialogue::Localization::SetLanguage(options.Get("--language"));
 
-    scenes.RegisterScene(TitleScreen::SCENE_NAME, TitleScreen::Build);
+    scenes.RegisterScene(StartScene::SCENE_NAME, StartScene::Build);
     RegisterStoryScene(scenes, options);
     RegisterUIShowcase(scenes);
     RegisterDialoguePanelDemo(scenes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ public:
     // The scene "back to the menu" loads, and the one used while a build has no menu.
     std::string menuScene = "MainMenuScene";
     std::string fallbackMenuScene;
+    // How the story changes scenes (the app's scene loader, with or without its loading
+    // screen); empty: straight through the scene manager.
+    std::function<void(const std::string& sceneName, bool useLoadingScene)> loadScene;
 
     // ---- What the scene keeps here while it runs ---------------------------------------
     // The active controller (null when none lives).

@@ -456,7 +456,8 @@ void StorySceneController::LoadMainMenu() {
         Log::Warning("There is no " + target + " in this build; going to " + fallback + " instead.");
         target = fallback;
     }
-    scenes->LoadSceneAsync(target);
+    if (settings.loadScene) settings.loadScene(target, true);
+    else scenes->LoadSceneAsync(target);
 }
 
 // ---- Events -----------------------------------------------------------------------------

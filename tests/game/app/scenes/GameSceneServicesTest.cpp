@@ -9,7 +9,7 @@
 #include "app/localisation/LocalizationController.h"
 #include "app/showcase/DialoguePanelDemo.h"
 #include "app/showcase/UIShowcase.h"
-#include "app/title/TitleScreen.h"
+#include "app/start/StartScene.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/flow/ConversationState.h"
 #include "dialogue/lua/LuaEnvironment.h"
@@ -69,7 +69,7 @@ struct GameSceneServicesTest : GameWorld {
 
 TEST_F(GameSceneServicesTest, EverySceneHasTheAppsServices) {
     testing_support::LogCapture log;
-    for (const char* name : {TitleScreen::SCENE_NAME, StoryScene::SCENE_NAME, UIShowcase::SCENE_NAME,
+    for (const char* name : {StartScene::SCENE_NAME, StoryScene::SCENE_NAME, UIShowcase::SCENE_NAME,
                              DialoguePanelDemo::SCENE_NAME}) {
         engine::Scene* scene = Load(name);
         ASSERT_NE(scene, nullptr) << name;

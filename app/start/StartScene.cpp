@@ -1,0 +1,98 @@
+#include "app/start/StartScene.h"
+
+#include <string>
+
+#include "app/GameSceneServices.h"
+#include "app/localisation/LocalizedLabel.h"
+#include "app/start/StartScreenBehaviour.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
+#include "ui/UIStyle.h"
+#include "ui/theme/UITheme.h"
+
+using namespace engine;
+
+namespace {
+
+// Half the reference height in world units, so a 1920x1080 picture at 100 pixels per
+// unit fills the view exactly.
+constexpr float CAMERA_SIZE = 5.4f;
+// Left of the motel, so the heart over its sign stays clear.
+constexpr float TITLE_X = -380.0f;
+constexpr float TITLE_Y = 250.0f;
+constexpr float BAR_WIDTH = 1100.0f;
+
+std::string ContentFile(const std::string& relative) { return (Assets::ContentDirFromEnvironment() / relative).string(); }
+
+GameObject* AddCanvas(Scene& scene, const char* name) {
+    GameObject* object = scene.CreateGameObject(name);
+    object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>();
+    return object;
+}
+
+Text* AddTitle(Transform* canvas) {
+    RectTransform* rect = UIStyle::AddRect(canvas, "Title", {TITLE_X, TITLE_Y}, {1000.0f, 220.0f});
+    auto* title = rect->gameObject()->AddComponent<Text>("Heartline");
+    title->SetFontSize(150.0f);
+    title->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    title->SetColor(Color::FromBytes(255, 236, 244, 255));
+    return title;
+}
+
+} // namespace
+
+void StartScene::Build(Scene& scene) {
+    GameSceneServices::Build(scene);
+
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(CAMERA_SIZE);
+    camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
+
+    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/background.png")));
+    GameObject* heartObject = scene.CreateGameObject("Heart");
+    heartObject->transform()->SetPosition({3.1f, 1.55f, 0.0f});
+    auto* heart = heartObject->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/heart.png")));
+    heart->SetSortingOrder(1);
+
+    GameObject* animationCanvas = AddCanvas(scene, "Title Canvas");
+    Text* title = AddTitle(animationCanvas->transform());
+
+    GameObject* startCanvas = AddCanvas(scene, "Start Canvas");
+    Transform* start = startCanvas->transform();
+    RectTransform* buttonRect = UIStyle::AddStretched(start, START_BUTTON_NAME);
+    buttonRect->gameObject()->AddComponent<Image>()->SetColor(Color {0.0f, 0.0f, 0.0f, 0.0f});
+    auto* button = buttonRect->gameObject()->AddComponent<Button>();
+
+    RichText* startText = LocalizedLabel::Add(UIStyle::AddRect(start, "StartText", {0.0f, -400.0f}, {900.0f, 100.0f}),
+                                              "UI_TAP_TO_START", 52.0f, UIStyle::ON_ACCENT, LocalizedLabel::Style::Heading);
+    Slider* bar = UITheme::AddSlider(start, "ProgressSlider", {0.0f, -430.0f}, BAR_WIDTH);
+    bar->SetInteractable(false);
+    bar->SetValue(0.0f);
+    RectTransform* percentRect = UIStyle::AddRect(bar->transform(), "ProgressText", {0.0f, 70.0f}, {300.0f, 60.0f});
+    RichText* percent = UIStyle::AddLabel(percentRect, "0%", UITheme::CAPTION_SIZE, UIStyle::ON_ACCENT, true);
+    bar->gameObject()->SetActive(false);
+
+    auto* screen = startCanvas->AddComponent<StartScreenBehaviour>();
+    screen->startScreenCanvas = startCanvas->GetComponent<Canvas>();
+    screen->animationCanvas = animationCanvas->GetComponent<Canvas>();
+    screen->startButton = button;
+    screen->progressSlider = bar;
+    screen->progressText = percent;
+    screen->startText = startText;
+    screen->heart = heart;
+    screen->title = title;
+}
