@@ -11,6 +11,7 @@
 #include "app/scenes/SceneTransitionBehaviour.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
+#include "engine/app/AnimatorBindings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
@@ -67,6 +68,8 @@ void BuildTransitions(GameObject& root) {
     // The curtain only hides; touches during a change go nowhere else anyway.
     group->SetBlocksRaycasts(false);
 
+    // The engine registers the animator's loaders and bindings at start; a bare world may not have.
+    if (!engine::Assets::System().HasLoader("AnimatorController")) engine::RegisterAnimatorBindings();
     auto* animator = canvasObject->AddComponent<engine::Animator>();
     animator->SetUpdateMode(engine::Animator::UpdateMode::UnscaledTime);
     animator->SetController(engine::Assets::LoadNow<engine::AnimatorController>(AppRootPrefab::TRANSITION_CONTROLLER).Shared());
