@@ -1,6 +1,7 @@
 #include "app/showcase/ShowcaseViews.h"
 
 #include "app/localisation/LocalizedLabel.h"
+#include "app/views/AppViews.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
@@ -19,16 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr Vector2 POPUP_PANEL_SIZE{1040.0f, 600.0f};
-constexpr float CLOSE_SIZE = 84.0f;
-
-// A root covering the canvas at its reference size with its own canvas, left inactive so
-// its views wake with every field set.
-RectTransform* AddViewRoot(Transform* parent, const std::string& name, Canvas** canvas) {
-    RectTransform* root = UIStyle::AddRect(parent, name, {0.0f, 0.0f}, Constant_UI::referenceResolution);
-    root->gameObject()->SetActive(false);
-    *canvas = root->gameObject()->AddComponent<Canvas>();
-    return root;
-}
 
 // Title, accent divider and message at the top of a panel of `size`.
 void AddPanelTexts(RectTransform* panel, Vector2 size, const std::string& titleKey, const std::string& bodyKey,
@@ -45,15 +36,6 @@ void AddPanelTexts(RectTransform* panel, Vector2 size, const std::string& titleK
     text->SetLineSpacing(1.1f);
 }
 
-AdvancedButton* AddLabelledButton(RectTransform* panel, const std::string& name, Vector2 position, Vector2 size,
-                                  UITheme::ButtonKind kind, UIButtonCategory category, const std::string& key) {
-    UITheme::ButtonParts parts = UITheme::AddButton(panel, name, position, size, kind, category);
-    LocalizedLabel::Add(parts.labelRect, key, UIStyle::BUTTON_LABEL_SIZE, UITheme::LabelColor(kind),
-                        LocalizedLabel::Style::Heading)
-        ->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE);
-    return parts.button;
-}
-
 } // namespace
 
 ShowcaseViews::Menu ShowcaseViews::BuildMenu(Transform* parent, const std::string& name, Vector2 panelSize,
@@ -61,7 +43,7 @@ ShowcaseViews::Menu ShowcaseViews::BuildMenu(Transform* parent, const std::strin
                                              const std::string& bodyKey, const std::string& actionKey) {
     Menu parts;
     Canvas* canvas = nullptr;
-    RectTransform* root = AddViewRoot(parent, name, &canvas);
+    RectTransform* root = AppViews::AddViewRoot(parent, name, &canvas);
     GameObject* object = root->gameObject();
 
     RectTransform* dim = UIStyle::AddStretched(root, "Dim");
@@ -79,11 +61,11 @@ ShowcaseViews::Menu ShowcaseViews::BuildMenu(Transform* parent, const std::strin
 
     const float offset = (UITheme::BUTTON_SIZE.x + UITheme::GAP * 2.0f) * 0.5f;
     const bool hasAction = !actionKey.empty();
-    parts.backButton = AddLabelledButton(panel, "BackButton", {hasAction ? -offset : 0.0f, buttonY},
+    parts.backButton = AppViews::AddLabelledButton(panel, "BackButton", {hasAction ? -offset : 0.0f, buttonY},
                                          UITheme::BUTTON_SIZE, UITheme::ButtonKind::Secondary,
                                          UIButtonCategory::Default_UI_Back, "UI_BACK");
     if (hasAction) {
-        parts.actionButton = AddLabelledButton(panel, "ActionButton", {offset, buttonY}, UITheme::BUTTON_SIZE,
+        parts.actionButton = AppViews::AddLabelledButton(panel, "ActionButton", {offset, buttonY}, UITheme::BUTTON_SIZE,
                                                UITheme::ButtonKind::Primary, UIButtonCategory::Default, actionKey);
     }
 
@@ -102,32 +84,14 @@ ShowcaseViews::Menu ShowcaseViews::BuildMenu(Transform* parent, const std::strin
 ShowcaseViews::PopUp ShowcaseViews::BuildPopUp(Transform* parent, const std::string& name,
                                                const std::string& titleKey, const std::string& bodyKey) {
     PopUp parts;
-    Canvas* canvas = nullptr;
-    RectTransform* root = AddViewRoot(parent, name, &canvas);
-    GameObject* object = root->gameObject();
-    auto* group = object->AddComponent<CanvasGroup>();
-    UIStyle::AddStretched(root, "Dim")->gameObject()->AddComponent<Image>()->SetColor(UIStyle::DIM);
-
-    RectTransform* panel = UIStyle::AddRect(root, "Panel", {0.0f, 0.0f}, POPUP_PANEL_SIZE);
-    UIStyle::AddRoundedImage(UIStyle::AddRect(panel, "Shadow", {0.0f, -14.0f}, POPUP_PANEL_SIZE), UIStyle::PANEL_SHADOW);
-    UIStyle::AddRoundedImage(UIStyle::AddRect(panel, "Background", {0.0f, 0.0f}, POPUP_PANEL_SIZE), UIStyle::PANEL);
-    AddPanelTexts(panel, POPUP_PANEL_SIZE, titleKey, bodyKey, 20.0f, 220.0f);
-
+    AppViews::PopUp popUp = AppViews::BuildPopUp(parent, name, POPUP_PANEL_SIZE, titleKey);
+    RectTransform* body = UIStyle::AddRect(popUp.panel, "Message", {0.0f, 20.0f}, {POPUP_PANEL_SIZE.x - 2.0f * 96.0f, 220.0f});
+    RichText* text = LocalizedLabel::Add(body, bodyKey, UIStyle::BODY_SIZE, UIStyle::INK);
+    text->SetAutoSize(true, UIStyle::BODY_MIN_SIZE, UIStyle::BODY_SIZE);
+    text->SetLineSpacing(1.1f);
     const float buttonY = -POPUP_PANEL_SIZE.y * 0.5f + UITheme::CARD_PADDING + UIStyle::BUTTON_SIZE.y * 0.5f + 16.0f;
-    parts.okButton = AddLabelledButton(panel, "OkButton", {0.0f, buttonY}, UIStyle::BUTTON_SIZE,
-                                       UITheme::ButtonKind::Primary, UIButtonCategory::Default, "UI_DIALOG_CONFIRM");
-    const float inset = CLOSE_SIZE * 0.5f + 18.0f;
-    UITheme::ButtonParts close =
-        UITheme::AddButton(panel, "CloseButton", {POPUP_PANEL_SIZE.x * 0.5f - inset, POPUP_PANEL_SIZE.y * 0.5f - inset},
-                           {CLOSE_SIZE, CLOSE_SIZE}, UITheme::ButtonKind::Secondary, UIButtonCategory::Default_UI_Back);
-    close.labelRect->SetSizeDelta({0.0f, 0.0f});
-    UIStyle::AddLabel(close.labelRect, "\xC3\x97", UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK, true);
-
-    parts.overlay = object->AddComponent<UIOverlayDefault>();
-    parts.overlay->panelImageTransform = panel;
-    parts.overlay->canvas = canvas;
-    parts.overlay->canvasGroup = group;
-    parts.overlay->closeButton = close.button;
-    object->SetActive(true);
+    parts.okButton = AppViews::AddLabelledButton(popUp.panel, "OkButton", {0.0f, buttonY}, UIStyle::BUTTON_SIZE,
+                                                 UITheme::ButtonKind::Primary, UIButtonCategory::Default, "UI_DIALOG_CONFIRM");
+    parts.overlay = popUp.overlay;
     return parts;
 }

@@ -1,0 +1,65 @@
+#include "app/views/AppViews.h"
+
+#include "app/localisation/LocalizedLabel.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "ui/Constant_UI.h"
+#include "ui/UIOverlayDefault.h"
+#include "ui/UIStyle.h"
+#include "ui/buttons/AdvancedButton.h"
+
+using namespace engine;
+
+RectTransform* AppViews::AddViewRoot(Transform* parent, const std::string& name, Canvas** canvas) {
+    RectTransform* root = UIStyle::AddRect(parent, name, {0.0f, 0.0f}, Constant_UI::referenceResolution);
+    root->gameObject()->SetActive(false);
+    *canvas = root->gameObject()->AddComponent<Canvas>();
+    return root;
+}
+
+AdvancedButton* AppViews::AddLabelledButton(RectTransform* parent, const std::string& name, Vector2 position, Vector2 size,
+                                            UITheme::ButtonKind kind, UIButtonCategory category, const std::string& key) {
+    UITheme::ButtonParts parts = UITheme::AddButton(parent, name, position, size, kind, category);
+    LocalizedLabel::Add(parts.labelRect, key, UIStyle::BUTTON_LABEL_SIZE, UITheme::LabelColor(kind),
+                        LocalizedLabel::Style::Heading)
+        ->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE);
+    return parts.button;
+}
+
+AppViews::PopUp AppViews::BuildPopUp(Transform* parent, const std::string& name, Vector2 size, const std::string& titleKey) {
+    PopUp parts;
+    Canvas* canvas = nullptr;
+    RectTransform* root = AddViewRoot(parent, name, &canvas);
+    GameObject* object = root->gameObject();
+    auto* group = object->AddComponent<CanvasGroup>();
+    UIStyle::AddStretched(root, "Dim")->gameObject()->AddComponent<Image>()->SetColor(UIStyle::DIM);
+
+    RectTransform* panel = UIStyle::AddRect(root, "Panel", {0.0f, 0.0f}, size);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(panel, "Shadow", {0.0f, -14.0f}, size), UIStyle::PANEL_SHADOW);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(panel, "Background", {0.0f, 0.0f}, size), UIStyle::PANEL);
+    const float top = size.y * 0.5f;
+    RectTransform* title = UIStyle::AddRect(panel, "Title", {0.0f, top - 84.0f}, {size.x - 300.0f, 90.0f});
+    LocalizedLabel::Add(title, titleKey, UIStyle::TITLE_SIZE, UIStyle::ACCENT, LocalizedLabel::Style::Heading)
+        ->SetAutoSize(true, 32.0f, UIStyle::TITLE_SIZE);
+    UIStyle::AddRoundedImage(UIStyle::AddRect(panel, "Divider", {0.0f, top - 142.0f}, {180.0f, 8.0f}), UIStyle::ACCENT_SOFT, 4);
+
+    const float inset = CLOSE_SIZE * 0.5f + 18.0f;
+    UITheme::ButtonParts close = UITheme::AddButton(panel, "CloseButton", {size.x * 0.5f - inset, top - inset},
+                                                    {CLOSE_SIZE, CLOSE_SIZE}, UITheme::ButtonKind::Secondary,
+                                                    UIButtonCategory::Default_UI_Back);
+    close.labelRect->SetSizeDelta({0.0f, 0.0f});
+    UIStyle::AddLabel(close.labelRect, "\xC3\x97", UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK, true);
+
+    parts.overlay = object->AddComponent<UIOverlayDefault>();
+    parts.overlay->panelImageTransform = panel;
+    parts.overlay->canvas = canvas;
+    parts.overlay->canvasGroup = group;
+    parts.overlay->closeButton = close.button;
+    parts.panel = panel;
+    object->SetActive(true);
+    return parts;
+}

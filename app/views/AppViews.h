@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "ui/buttons/UIButtonCategory.h"
+#include "ui/theme/UITheme.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+class Transform;
+} // namespace engine
+class AdvancedButton;
+class UIOverlayDefault;
+
+// Builders shared by the game's screens, as an editor would author them: a button with a
+// localised label, and a scaled pop-up panel (dimmed screen, rounded panel with a shadow,
+// a localised title over an accent divider, a close button in the corner) that a screen
+// fills with its own content. The objects belong to `parent`'s scene; the returned
+// pointers are non-owning.
+class AppViews {
+public:
+    static constexpr float CLOSE_SIZE = 84.0f;
+
+    struct PopUp {
+        UIOverlayDefault* overlay = nullptr;
+        // The panel, centred in the screen; content is placed from its centre.
+        engine::RectTransform* panel = nullptr;
+    };
+
+    // A root covering the reference canvas with a canvas of its own, left inactive so
+    // its views wake with every field set (the caller activates it).
+    static engine::RectTransform* AddViewRoot(engine::Transform* parent, const std::string& name, engine::Canvas** canvas);
+
+    static AdvancedButton* AddLabelledButton(engine::RectTransform* parent, const std::string& name,
+                                             engine::Vector2 position, engine::Vector2 size, UITheme::ButtonKind kind,
+                                             UIButtonCategory category, const std::string& key);
+
+    // A pop-up titled `titleKey`, built active and hidden (the overlay hides it when it wakes).
+    static PopUp BuildPopUp(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                            const std::string& titleKey);
+};
