@@ -1,11 +1,16 @@
 #include "app/GameScenes.h"
 
+#include <utility>
+
 #include "app/GameSceneServices.h"
+#include "app/designer/DesignerSwitches.h"
+#include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/audio/AudioManager.h"
 #include "app/showcase/DialoguePanelDemo.h"
 #include "app/showcase/UIShowcase.h"
+#include "app/mainmenu/MainMenuScene.h"
 #include "app/start/StartScene.h"
 #include "content/story/StoryContentTypes.h"
 #include "dialogue/DialogueManager.h"
@@ -26,6 +31,8 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--chapter", true, "the section the story scene plays (CP01_SE01); use with --scene StoryScene");
     commandLine.AddFlag("--autoplay", false, "story scene: auto-advance every line and take the first enabled response");
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
+    commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
+    commandLine.AddFlag("--panel", true, "open a panel of the main menu when it starts (Settings)");
 }
 
 namespace {
@@ -61,20 +68,38 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     return context;
 }
 
-void RegisterStoryScene(engine::SceneManager& scenes, const engine::EngineOptions& options) {
+engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
     ChapterNodeAssetType::Register(engine::Assets::System());
     std::shared_ptr<StorySceneContext> context = MakeStoryContext(options);
-    scenes.RegisterScene(StoryScene::SCENE_NAME, [context](engine::Scene& scene) {
+    return [context](engine::Scene& scene) {
         GameSceneServices::Build(scene);
         // The names of the shipped table, in every language (looked up when a name is switched).
         if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
         StoryScene::Build(scene, *context);
-    });
+    };
 }
 
 } // namespace
 
 void RegisterGameScenes(engine::Engine& engine) { RegisterGameScenes(engine.Scenes(), engine.Options()); }
+
+// The designers' taps of the command line; a malformed one is reported and left out.
+std::vector<ScriptedTaps::Tap> TapsOf(const engine::EngineOptions& options) {
+    std::vector<ScriptedTaps::Tap> taps;
+    for (const std::string& text : options.GetAll("--tap")) {
+        if (std::optional<ScriptedTaps::Tap> tap = ScriptedTaps::Parse(text)) taps.push_back(*tap);
+        else engine::Log::Error("--tap " + text + " is no NAME or NAME@SECONDS.");
+    }
+    return taps;
+}
+
+// Every scene of the game is built with the designers' switches around it.
+engine::SceneBuilder WithSwitches(std::vector<ScriptedTaps::Tap> taps, engine::SceneBuilder build) {
+    return [taps = std::move(taps), build = std::move(build)](engine::Scene& scene) {
+        DesignerSwitches::Ensure(scene, taps);
+        build(scene);
+    };
+}
 
 void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOptions& options) {
     // Content files name these types in their catalogs, so they go in before any load.
@@ -83,8 +108,15 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     // A language asked for on the command line is in force before any scene picks one.
     if (options.Has("--language")) dialogue::Localization::SetLanguage(options.Get("--language"));
 
-    scenes.RegisterScene(StartScene::SCENE_NAME, StartScene::Build);
-    RegisterStoryScene(scenes, options);
-    RegisterUIShowcase(scenes);
-    RegisterDialoguePanelDemo(scenes);
+    const std::vector<ScriptedTaps::Tap> taps = TapsOf(options);
+    // The start scene comes first: it is where the game starts.
+    scenes.RegisterScene(StartScene::SCENE_NAME, WithSwitches(taps, StartScene::Build));
+    // --panel opens its panel on the menu's first visit only.
+    auto panel = std::make_shared<std::string>(options.Get("--panel"));
+    scenes.RegisterScene(MainMenuScene::SCENE_NAME, WithSwitches(taps, [panel](engine::Scene& scene) {
+        MainMenuScene::Build(scene, std::exchange(*panel, std::string()));
+    }));
+    scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options)));
+    scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
+    scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));
 }

@@ -12,9 +12,10 @@ class GameObject;
 class AppRootPrefab {
 public:
     static constexpr const char* TRANSITION_CONTROLLER = "App/Animators/SceneTransition.controller";
-    // Above every screen and the dialogs.
-    static constexpr int LOADING_CANVAS_ORDER = 500;
-    static constexpr int TRANSITION_CANVAS_ORDER = 600;
+    // Above every screen and the dialogs; the loading screen over the curtain that
+    // closed before it.
+    static constexpr int LOADING_CANVAS_ORDER = 600;
+    static constexpr int TRANSITION_CANVAS_ORDER = 500;
 
     static void Build(engine::GameObject& root);
 };

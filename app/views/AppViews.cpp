@@ -21,7 +21,7 @@ RectTransform* AppViews::AddViewRoot(Transform* parent, const std::string& name,
     return root;
 }
 
-AdvancedButton* AppViews::AddLabelledButton(RectTransform* parent, const std::string& name, Vector2 position, Vector2 size,
+AdvancedButton* AppViews::AddLabelledButton(Transform* parent, const std::string& name, Vector2 position, Vector2 size,
                                             UITheme::ButtonKind kind, UIButtonCategory category, const std::string& key) {
     UITheme::ButtonParts parts = UITheme::AddButton(parent, name, position, size, kind, category);
     LocalizedLabel::Add(parts.labelRect, key, UIStyle::BUTTON_LABEL_SIZE, UITheme::LabelColor(kind),

@@ -33,7 +33,7 @@ public:
     // its views wake with every field set (the caller activates it).
     static engine::RectTransform* AddViewRoot(engine::Transform* parent, const std::string& name, engine::Canvas** canvas);
 
-    static AdvancedButton* AddLabelledButton(engine::RectTransform* parent, const std::string& name,
+    static AdvancedButton* AddLabelledButton(engine::Transform* parent, const std::string& name,
                                              engine::Vector2 position, engine::Vector2 size, UITheme::ButtonKind kind,
                                              UIButtonCategory category, const std::string& key);
 

@@ -64,6 +64,7 @@ std::optional<EngineOptions> CommandLine::Parse(int argc, const char* const* arg
         }
         if (!flag->engine) {
             options.gameFlags[arg] = value;
+            options.gameFlagValues[arg].push_back(value);
             continue;
         }
         long long number = 0;

@@ -22,12 +22,19 @@ struct EngineOptions {
     int width = 1280; // window size (the offscreen frame is always 1920x1080)
     int height = 720;
     // Values of the game's own flags: "--chapter" -> "CP01_SE01"; a switch maps to "".
+    // A flag given more than once keeps its last value here and every value, in order, in
+    // gameFlagValues.
     std::map<std::string, std::string> gameFlags;
+    std::map<std::string, std::vector<std::string>> gameFlagValues;
 
     bool Has(const std::string& flag) const { return gameFlags.contains(flag); }
     std::string Get(const std::string& flag, const std::string& fallback = "") const {
         auto it = gameFlags.find(flag);
         return it == gameFlags.end() ? fallback : it->second;
+    }
+    std::vector<std::string> GetAll(const std::string& flag) const {
+        auto it = gameFlagValues.find(flag);
+        return it == gameFlagValues.end() ? std::vector<std::string>{} : it->second;
     }
 };
 

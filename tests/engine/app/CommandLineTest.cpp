@@ -47,6 +47,14 @@ TEST(CommandLine, GameFlagsAreKeptByName) {
     EXPECT_TRUE(options->Has("--skip-intro"));
     EXPECT_FALSE(options->Has("--other"));
     EXPECT_NE(commandLine.Usage("game").find("--chapter"), std::string::npos);
+
+    // A repeated flag keeps every value in order; the plain lookup gives the last.
+    commandLine.AddFlag("--tap", true, "press a button");
+    options = ParseArgs(commandLine, {"--tap", "StartButton@20", "--tap", "StartGameButton@40"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->GetAll("--tap"), (std::vector<std::string>{"StartButton@20", "StartGameButton@40"}));
+    EXPECT_EQ(options->Get("--tap"), "StartGameButton@40");
+    EXPECT_TRUE(options->GetAll("--chapter").empty());
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {

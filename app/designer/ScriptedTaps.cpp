@@ -1,0 +1,81 @@
+#include "app/designer/ScriptedTaps.h"
+
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGeometry.h"
+
+namespace {
+
+engine::GameObject* FindActive(engine::Transform& transform, const std::string& name) {
+    engine::GameObject* object = transform.gameObject();
+    if (!object->ActiveInHierarchy()) return nullptr;
+    if (object->Name() == name) return object;
+    for (engine::Transform* child : transform.Children()) {
+        if (engine::GameObject* found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<ScriptedTaps::Tap> ScriptedTaps::Parse(const std::string& text) {
+    const std::size_t at = text.rfind('@');
+    Tap tap;
+    tap.name = text.substr(0, at);
+    if (tap.name.empty()) return std::nullopt;
+    if (at == std::string::npos) return tap;
+    const std::string seconds = text.substr(at + 1);
+    auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), tap.seconds);
+    if (error != std::errc() || end != seconds.data() + seconds.size() || tap.seconds < 0.0f) return std::nullopt;
+    return tap;
+}
+
+std::optional<engine::Vector2> ScriptedTaps::ScreenCentreOf(const std::string& name) {
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    if (!scenes) return std::nullopt;
+    for (engine::Scene* scene : scenes->LoadedScenes()) {
+        for (engine::Transform* root : scene->RootTransforms()) {
+            engine::GameObject* found = FindActive(*root, name);
+            auto* rect = found ? dynamic_cast<engine::RectTransform*>(found->transform()) : nullptr;
+            if (!rect) continue;
+            engine::Canvas* canvas = engine::CanvasGeometry::RootCanvas(*rect);
+            const engine::Vector2 centre = rect->CanvasRect().Center();
+            return canvas ? canvas->Scaler().CanvasToScreen(centre, engine::Screen::Size()) : centre;
+        }
+    }
+    return std::nullopt;
+}
+
+void ScriptedTaps::Update() {
+    if (releaseAt) {
+        engine::Input::InjectTouchUp(*releaseAt);
+        releaseAt.reset();
+        return;
+    }
+    done.resize(taps.size(), false);
+    const double now = engine::Time::UnscaledTime();
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        if (done[i] || now < taps[i].seconds) continue;
+        if (std::optional<engine::Vector2> centre = ScreenCentreOf(taps[i].name)) {
+            engine::Log::Info("Tapping " + taps[i].name + ".");
+            engine::Input::InjectTouchDown(*centre);
+            releaseAt = centre;
+            done[i] = true;
+            return; // one finger: the next tap waits for this one's release
+        }
+        if (now > taps[i].seconds + MAX_WAIT) {
+            engine::Log::Error("--tap " + taps[i].name + ": no active object of that name appeared.");
+            done[i] = true;
+        }
+    }
+}

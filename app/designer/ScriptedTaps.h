@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+// Presses named buttons at given times of the run, for designers and tests driving the
+// game without a person (`--tap StartButton@20`). At its time each tap waits for an active
+// object of that name to appear in a loaded scene (a scene may still be loading), then
+// touches the centre of it as a finger would: down one frame, up the next, through the
+// event system. A name that never appears within MAX_WAIT seconds is reported once.
+// Lives on the kept app root; times are unscaled seconds since the run began.
+class ScriptedTaps : public engine::Component {
+public:
+    static constexpr float MAX_WAIT = 30.0f;
+
+    struct Tap {
+        std::string name;
+        float seconds = 0.0f;
+    };
+
+    // "NAME" or "NAME@SECONDS"; nothing for a malformed text.
+    static std::optional<Tap> Parse(const std::string& text);
+
+    // Settings, in any order.
+    std::vector<Tap> taps;
+
+    void Update() override;
+
+private:
+    static std::optional<engine::Vector2> ScreenCentreOf(const std::string& name);
+
+    std::vector<bool> done;
+    std::optional<engine::Vector2> releaseAt;
+};

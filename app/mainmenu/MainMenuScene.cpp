@@ -1,0 +1,137 @@
+#include "app/mainmenu/MainMenuScene.h"
+
+#include <string>
+
+#include "app/GameRoot.h"
+#include "app/GameSceneServices.h"
+#include "app/audio/AudioController.h"
+#include "app/localisation/LocalizedLabel.h"
+#include "app/mainmenu/MainMenuSettingsPanel.h"
+#include "app/mainmenu/LockedFunctionButton.h"
+#include "app/mainmenu/UIMainMenuBehaviour.h"
+#include "records/GameRecordAssets.h"
+#include "app/views/AppViews.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "records/ChapterRecord.h"
+#include "records/ChapterRecordAsset.h"
+#include "records/ChapterRecordModel.h"
+#include "ui/UIStyle.h"
+#include "ui/buttons/AdvancedButton.h"
+#include "ui/theme/UITheme.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float CAMERA_SIZE = 5.4f;
+constexpr float COLUMN_X = -620.0f;
+constexpr Vector2 CORE_BUTTON_SIZE {560.0f, 120.0f};
+constexpr Vector2 PORTRAIT_SIZE {760.0f, 873.0f};
+constexpr engine::Color SHADE = {0.07f, 0.04f, 0.11f, 0.42f};
+
+std::string ContentFile(const std::string& relative) { return (Assets::ContentDirFromEnvironment() / relative).string(); }
+
+void BuildBackdrop(Scene& scene) {
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(CAMERA_SIZE);
+    camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
+    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/background.png")));
+}
+
+AdvancedButton* AddCoreButton(RectTransform* group, const std::string& name, float y, UITheme::ButtonKind kind,
+                              const std::string& key) {
+    return AppViews::AddLabelledButton(group, name, {0.0f, y}, CORE_BUTTON_SIZE, kind, UIButtonCategory::MainMenu_Core, key);
+}
+
+RichText* LabelOf(AdvancedButton* button) { return button->gameObject()->GetComponentInChildren<RichText>(); }
+
+// The two groups of core buttons; only one shows at a time. Functions that are not open
+// yet say so when pressed.
+void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSectionFinished) {
+    RectTransform* start = UIStyle::AddRect(canvas, "StartCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 600.0f});
+    AdvancedButton* first = AddCoreButton(start, MainMenuScene::START_BUTTON_NAME, 140.0f, UITheme::ButtonKind::Primary,
+                                          "UI_START_GAME");
+
+    RectTransform* full = UIStyle::AddRect(canvas, "DefaultCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 600.0f});
+    AdvancedButton* later = AddCoreButton(full, MainMenuScene::START_BUTTON_NAME, 210.0f, UITheme::ButtonKind::Primary,
+                                          "UI_START_GAME");
+    const std::pair<const char*, const char*> locked[] = {
+        {"ChapterSelectionButton", "UI_MAIN_MENU_CHAPTERS"}, {"GalleryButton", "UI_MAIN_MENU_GALLERY"},
+        {"MotelButton", "UI_MAIN_MENU_MOTEL"}};
+    float y = 70.0f;
+    for (const auto& [name, key] : locked) {
+        AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key)->gameObject()->AddComponent<LockedFunctionButton>();
+        y -= 140.0f;
+    }
+    start->gameObject()->SetActive(!firstSectionFinished);
+    full->gameObject()->SetActive(firstSectionFinished);
+    view.startButtons = {first, later};
+    view.startButtonText = LabelOf(firstSectionFinished ? later : first);
+}
+
+std::vector<std::shared_ptr<Sprite>> CoverPortraits() {
+    std::vector<std::shared_ptr<Sprite>> portraits;
+    for (const char* name : {"Ye", "Kit", "Lam", "White"}) {
+        if (auto sprite = Sprite::Load(ContentFile(std::string("art/ui/portraits/") + name + "_Happy.png"))) {
+            portraits.push_back(std::move(sprite));
+        }
+    }
+    return portraits;
+}
+
+} // namespace
+
+void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
+    const GameSceneServices::Services services = GameSceneServices::Build(scene);
+    GameObject* root = GameRoot::Ensure(scene);
+    AudioController* audio = root ? root->GetComponentInChildren<AudioController>(true) : nullptr;
+    BuildBackdrop(scene);
+
+    GameObject* canvasObject = scene.CreateGameObject("MainMenuCanvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    Transform* canvas = canvasObject->transform();
+    canvasObject->SetActive(false); // the screen wakes with every field set
+
+    UIStyle::AddStretched(canvas, "Shade")->gameObject()->AddComponent<Image>()->SetColor(SHADE);
+    RectTransform* portraitRect = UIStyle::AddRect(canvas, "CoverPortrait", {470.0f, -120.0f}, PORTRAIT_SIZE);
+    auto* portrait = portraitRect->gameObject()->AddComponent<Image>();
+    portrait->SetPreserveAspect(true);
+    portrait->SetRaycastTarget(false);
+
+    RectTransform* logoRect = UIStyle::AddRect(canvas, "Logo", {COLUMN_X, 300.0f}, {700.0f, 160.0f});
+    RichText* logo = UIStyle::AddLabel(logoRect, "Heartline", 104.0f, Color::FromBytes(255, 236, 244, 255), true);
+    logo->SetRaycastTarget(false);
+
+    auto* view = canvasObject->AddComponent<UIMainMenuBehaviour>();
+    GameRecordAssets& records = GameRecordAssets::Shared();
+    view->chapterRecordAsset = &records.chapterRecordAsset;
+    const ChapterRecordModel* first = records.chapterRecordAsset.ChapterRecord().GetSavedChapter(ChapterID(1, 1));
+    BuildCoreButtons(canvas, *view, first && first->IsFinish());
+    const float right = 960.0f - UITheme::SCREEN_MARGIN;
+    view->settingButton = AppViews::AddLabelledButton(canvas, SETTINGS_BUTTON_NAME, {right - 420.0f, -470.0f},
+                                                        {300.0f, 96.0f}, UITheme::ButtonKind::Secondary,
+                                                        UIButtonCategory::Default, "UI_SETTINGS");
+    view->quitButton = AppViews::AddLabelledButton(canvas, QUIT_BUTTON_NAME, {right - 120.0f, -470.0f}, {220.0f, 96.0f},
+                                                     UITheme::ButtonKind::Secondary, UIButtonCategory::Default_UI_Back,
+                                                     "UI_QUIT");
+    RectTransform* versionRect = UIStyle::AddRect(canvas, "Version", {-960.0f + 180.0f, -510.0f}, {300.0f, 44.0f});
+    UIStyle::AddLabel(versionRect, std::string("v") + GAME_VERSION, UITheme::CAPTION_SIZE - 4.0f, UIStyle::ACCENT_SOFT);
+    view->portraitImage = portrait;
+    view->portraitRectTransform = portraitRect;
+    view->characterPortraits = CoverPortraits();
+    view->settingPanel = MainMenuSettingsPanel::Build(canvas, audio, services.localization);
+    view->openPanelAtStart = openPanel;
+    canvasObject->SetActive(true);
+}

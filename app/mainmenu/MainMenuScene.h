@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// "MainMenuScene", built by code as its editor would have authored it: the app's services,
+// the motel at dusk behind a cover portrait, the left column of core buttons (the start
+// button alone for a new player; start, chapters, gallery and motel once chapter 1
+// section 1 is finished), the settings and quit buttons, the settings pop-up and the
+// version label.
+class MainMenuScene {
+public:
+    static constexpr const char* SCENE_NAME = "MainMenuScene";
+    static constexpr const char* START_BUTTON_NAME = "StartGameButton";
+    static constexpr const char* SETTINGS_BUTTON_NAME = "SettingsButton";
+    static constexpr const char* QUIT_BUTTON_NAME = "QuitButton";
+
+    // `openPanel`: a panel to open when the menu starts (empty: none).
+    static void Build(engine::Scene& scene, const std::string& openPanel = {});
+};

@@ -1,0 +1,123 @@
+#include "app/mainmenu/UIMainMenuBehaviour.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/scenes/SceneLoader.h"
+#include "content/ChapterID.h"
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UITweens.h"
+#include "app/localisation/LocalizeUIBehaviour.h"
+#include "records/ChapterRecord.h"
+#include "records/ChapterRecordAsset.h"
+#include "story/controller/StorySceneController.h"
+#include "ui/UIController.h"
+#include "ui/UIDialogController.h"
+#include "ui/UIDialog_AskConfirm.h"
+#include "ui/UIManager.h"
+#include "ui/UIOverlayDefault.h"
+
+using namespace engine;
+
+bool UIMainMenuBehaviour::HasChapterRecord() const {
+    return chapterRecordAsset && chapterRecordAsset->ChapterRecord().HasChapter(ChapterID(1, 2));
+}
+
+void UIMainMenuBehaviour::Start() {
+    if (portraitRectTransform) portraitStart = portraitRectTransform->AnchoredPosition();
+    if (!characterPortraits.empty()) ShowPortrait(Random::Range(0, static_cast<int>(characterPortraits.size())));
+    AudioManager::PlayMusic(mainMenuBGM, 0.0f);
+    UpdateStartGameButton();
+    if (!openPanelAtStart.empty()) OpenPanel(openPanelAtStart);
+}
+
+const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
+    static const std::vector<std::string> names {"Settings"};
+    return names;
+}
+
+bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
+    if (name == "Settings") {
+        ShowSetting();
+        return true;
+    }
+    std::string known;
+    for (const std::string& panel : PanelNames()) known += (known.empty() ? "" : ", ") + panel;
+    Log::Error("--panel " + name + " is no panel of the main menu; the known ones are: " + known + ".");
+    return false;
+}
+
+void UIMainMenuBehaviour::OnEnable() {
+    for (Button* button : startButtons) {
+        if (button) connections.push_back(button->OnClick().Subscribe([this] { StartGame(); }));
+    }
+    if (settingButton) connections.push_back(settingButton->OnClick().Subscribe([this] { ShowSetting(); }));
+    if (quitButton) connections.push_back(quitButton->OnClick().Subscribe([this] { QuitGame(); }));
+    connections.push_back(UIController::OnEmptyBack().Subscribe([this] { QuitGame(); }));
+}
+
+void UIMainMenuBehaviour::OnDisable() { connections.clear(); }
+
+void UIMainMenuBehaviour::OnDestroy() {
+    if (portraitTween) portraitTween->Kill();
+}
+
+void UIMainMenuBehaviour::UpdateStartGameButton() {
+    if (!startButtonText) return;
+    const char* key = HasChapterRecord() ? UI_CONTINUE_GAME : UI_START_GAME;
+    // The label is localised: switch its key, so a language change keeps the right text.
+    if (auto* label = startButtonText->gameObject()->GetComponent<LocalizeUIBehaviour>()) {
+        label->fieldName = key;
+        label->UpdateText();
+    } else {
+        startButtonText->SetText(UIManager::GetLocalizedText(key));
+    }
+}
+
+void UIMainMenuBehaviour::ShowSetting() {
+    if (settingPanel) settingPanel->Show(true);
+}
+
+void UIMainMenuBehaviour::QuitGame() {
+    UIDialog_AskConfirm* ask = UIDialogController::SpawnDialogAskConfirm(true);
+    if (!ask) return;
+    ask->SetDialogText(UIManager::GetLocalizedText("UI_QUIT_GAME_CONFIRM"));
+    ask->OnConfirmed.Subscribe([] {
+        if (Engine* engine = Engine::Instance()) engine->RequestQuit();
+    }).Release();
+}
+
+void UIMainMenuBehaviour::StartGame() {
+    // Until the chapter selection opens sections, the start button plays the section the
+    // player was last in (a new game: chapter 1 section 1).
+    ChapterID section(1, 1);
+    if (chapterRecordAsset) section = chapterRecordAsset->ChapterRecord().LastPlayedChapter();
+    StorySceneController::SetCurrentChapterID(section);
+    SceneLoader::LoadSceneAsync("StoryScene", true);
+}
+
+void UIMainMenuBehaviour::ShowPortrait(int index) {
+    portraitIndex = index;
+    if (portraitImage) portraitImage->SetSprite(characterPortraits[static_cast<std::size_t>(index)]);
+}
+
+void UIMainMenuBehaviour::RandomCharacterPortrait() {
+    if (characterPortraits.empty() || !portraitImage || !portraitRectTransform) return;
+    if (portraitTween && portraitTween->IsActive()) portraitTween->Complete();
+    portraitImage->SetAlpha(0.0f);
+    const Vector2 at = portraitRectTransform->AnchoredPosition();
+    portraitRectTransform->SetAnchoredPosition({at.x - slideDistance, at.y});
+    ShowPortrait((portraitIndex + 1) % static_cast<int>(characterPortraits.size()));
+    auto sequence = Tweens::NewSequence();
+    sequence->Insert(0.0f, Tweens::AnchorPos(*portraitRectTransform, {portraitStart.x, at.y}, slideDuration)->shared_from_this());
+    sequence->Insert(0.0f, Tweens::Fade(*portraitImage, 1.0f, slideDuration)->shared_from_this());
+    portraitTween = sequence;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/tweens/Tween.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class RichText;
+class Sprite;
+} // namespace engine
+class ChapterRecordAsset;
+class UIOverlayDefault;
+
+// The main menu's view: the cover portrait that slides in a new face on request, the
+// start button (its label says "Continue" once the player has gone past the first
+// section, and it plays the last section played), the settings pop-up, and quitting
+// (the quit button and the back key with nothing open both ask first).
+//
+// Everything it shows is part of the menu scene, wired by its builder; the chapter record
+// lives for the run.
+class UIMainMenuBehaviour : public engine::Component {
+public:
+    static constexpr const char* UI_START_GAME = "UI_START_GAME";
+    static constexpr const char* UI_CONTINUE_GAME = "UI_CONTINUE_GAME";
+    static constexpr const char* mainMenuBGM = "MainMenu";
+
+    // Settings.
+    ChapterRecordAsset* chapterRecordAsset = nullptr;
+    engine::Image* portraitImage = nullptr;
+    engine::RectTransform* portraitRectTransform = nullptr;
+    std::vector<std::shared_ptr<engine::Sprite>> characterPortraits;
+    float slideDistance = 120.0f;
+    float slideDuration = 0.45f;
+    std::vector<engine::Button*> startButtons;
+    engine::RichText* startButtonText = nullptr;
+    engine::Button* settingButton = nullptr;
+    UIOverlayDefault* settingPanel = nullptr;
+    engine::Button* quitButton = nullptr;
+    // A panel to open when the menu starts (the designers' --panel); empty: none.
+    std::string openPanelAtStart;
+
+    // The panels --panel can open.
+    static const std::vector<std::string>& PanelNames();
+    // Opens a panel by name; false (with one error naming the known ones) for another.
+    bool OpenPanel(const std::string& name);
+
+    // Whether the player has gone past chapter 1 section 1 (the record holds section 2).
+    bool HasChapterRecord() const;
+    void UpdateStartGameButton();
+    void ShowSetting();
+    void QuitGame();
+    void RandomCharacterPortrait();
+    // Plays the section the player was last in through the loading screen.
+    void StartGame();
+    int PortraitIndex() const { return portraitIndex; }
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowPortrait(int index);
+
+    engine::Vector2 portraitStart;
+    int portraitIndex = 0;
+    engine::TweenPtr portraitTween;
+    std::vector<engine::Connection> connections;
+};
