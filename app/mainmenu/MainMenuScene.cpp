@@ -8,6 +8,7 @@
 #include "app/localisation/LocalizedLabel.h"
 #include "app/mainmenu/MainMenuSettingsPanel.h"
 #include "app/mainmenu/LockedFunctionButton.h"
+#include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
 #include "records/GameRecordAssets.h"
 #include "app/views/AppViews.h"
@@ -105,12 +106,24 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     canvasObject->SetActive(false); // the screen wakes with every field set
 
     UIStyle::AddStretched(canvas, "Shade")->gameObject()->AddComponent<Image>()->SetColor(SHADE);
-    RectTransform* portraitRect = UIStyle::AddRect(canvas, "CoverPortrait", {470.0f, -120.0f}, PORTRAIT_SIZE);
+    // The areas the tour brings forward one by one, beside its dimmer.
+    MainMenuGuidePrefab::Areas areas;
+    areas.dimmer = UIStyle::AddStretched(canvas, "TutorialDimmer");
+    areas.characterUI = UIStyle::AddStretched(canvas, "CharacterUI");
+    areas.consumableBar = UIStyle::AddStretched(canvas, "ConsumableBarArea");
+    areas.mainUI = UIStyle::AddStretched(canvas, "MainUI");
+    areas.coreButtons = UIStyle::AddStretched(canvas, "CoreButtons");
+
+    RectTransform* portraitRect = UIStyle::AddRect(areas.characterUI, "CoverPortrait", {470.0f, -104.0f}, PORTRAIT_SIZE);
     auto* portrait = portraitRect->gameObject()->AddComponent<Image>();
     portrait->SetPreserveAspect(true);
     portrait->SetRaycastTarget(false);
+    AdvancedButton* switchButton = AppViews::AddLabelledButton(areas.characterUI, CHARACTER_SWITCH_BUTTON_NAME,
+                                                               {470.0f, 330.0f}, {300.0f, 96.0f},
+                                                               UITheme::ButtonKind::Secondary, UIButtonCategory::Default,
+                                                               "UI_CHARACTER_SWITCH");
 
-    RectTransform* logoRect = UIStyle::AddRect(canvas, "Logo", {COLUMN_X, 300.0f}, {700.0f, 160.0f});
+    RectTransform* logoRect = UIStyle::AddRect(areas.mainUI, "Logo", {COLUMN_X, 300.0f}, {700.0f, 160.0f});
     RichText* logo = UIStyle::AddLabel(logoRect, "Heartline", 104.0f, Color::FromBytes(255, 236, 244, 255), true);
     logo->SetRaycastTarget(false);
 
@@ -118,20 +131,22 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     GameRecordAssets& records = GameRecordAssets::Shared();
     view->chapterRecordAsset = &records.chapterRecordAsset;
     const ChapterRecordModel* first = records.chapterRecordAsset.ChapterRecord().GetSavedChapter(ChapterID(1, 1));
-    BuildCoreButtons(canvas, *view, first && first->IsFinish());
+    BuildCoreButtons(areas.coreButtons, *view, first && first->IsFinish());
     const float right = 960.0f - UITheme::SCREEN_MARGIN;
-    view->settingButton = AppViews::AddLabelledButton(canvas, SETTINGS_BUTTON_NAME, {right - 420.0f, -470.0f},
-                                                        {300.0f, 96.0f}, UITheme::ButtonKind::Secondary,
-                                                        UIButtonCategory::Default, "UI_SETTINGS");
-    view->quitButton = AppViews::AddLabelledButton(canvas, QUIT_BUTTON_NAME, {right - 120.0f, -470.0f}, {220.0f, 96.0f},
-                                                     UITheme::ButtonKind::Secondary, UIButtonCategory::Default_UI_Back,
-                                                     "UI_QUIT");
-    RectTransform* versionRect = UIStyle::AddRect(canvas, "Version", {-960.0f + 180.0f, -510.0f}, {300.0f, 44.0f});
+    view->settingButton = AppViews::AddLabelledButton(areas.mainUI, SETTINGS_BUTTON_NAME, {right - 420.0f, -470.0f},
+                                                      {300.0f, 96.0f}, UITheme::ButtonKind::Secondary,
+                                                      UIButtonCategory::Default, "UI_SETTINGS");
+    view->quitButton = AppViews::AddLabelledButton(areas.mainUI, QUIT_BUTTON_NAME, {right - 120.0f, -470.0f},
+                                                   {220.0f, 96.0f}, UITheme::ButtonKind::Secondary,
+                                                   UIButtonCategory::Default_UI_Back, "UI_QUIT");
+    RectTransform* versionRect = UIStyle::AddRect(areas.mainUI, "Version", {-960.0f + 180.0f, -510.0f}, {300.0f, 44.0f});
     UIStyle::AddLabel(versionRect, std::string("v") + GAME_VERSION, UITheme::CAPTION_SIZE - 4.0f, UIStyle::ACCENT_SOFT);
     view->portraitImage = portrait;
     view->portraitRectTransform = portraitRect;
     view->characterPortraits = CoverPortraits();
+    view->characterSwitchButton = switchButton;
     view->settingPanel = MainMenuSettingsPanel::Build(canvas, audio, services.localization);
     view->openPanelAtStart = openPanel;
+    MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

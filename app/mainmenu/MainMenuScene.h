@@ -17,6 +17,7 @@ public:
     static constexpr const char* START_BUTTON_NAME = "StartGameButton";
     static constexpr const char* SETTINGS_BUTTON_NAME = "SettingsButton";
     static constexpr const char* QUIT_BUTTON_NAME = "QuitButton";
+    static constexpr const char* CHARACTER_SWITCH_BUTTON_NAME = "CharacterSwitchButton";
 
     // `openPanel`: a panel to open when the menu starts (empty: none).
     static void Build(engine::Scene& scene, const std::string& openPanel = {});

@@ -59,6 +59,9 @@ void UIMainMenuBehaviour::OnEnable() {
     for (Button* button : startButtons) {
         if (button) connections.push_back(button->OnClick().Subscribe([this] { StartGame(); }));
     }
+    if (characterSwitchButton) {
+        connections.push_back(characterSwitchButton->OnClick().Subscribe([this] { RandomCharacterPortrait(); }));
+    }
     if (settingButton) connections.push_back(settingButton->OnClick().Subscribe([this] { ShowSetting(); }));
     if (quitButton) connections.push_back(quitButton->OnClick().Subscribe([this] { QuitGame(); }));
     connections.push_back(UIController::OnEmptyBack().Subscribe([this] { QuitGame(); }));

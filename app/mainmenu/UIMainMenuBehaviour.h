@@ -40,6 +40,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> characterPortraits;
     float slideDistance = 120.0f;
     float slideDuration = 0.45f;
+    // Shows the next cover portrait.
+    engine::Button* characterSwitchButton = nullptr;
     std::vector<engine::Button*> startButtons;
     engine::RichText* startButtonText = nullptr;
     engine::Button* settingButton = nullptr;

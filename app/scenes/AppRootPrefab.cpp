@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/localisation/LocalizedLabel.h"
+#include "app/platform/PlatformServices.h"
 #include "app/scenes/LoadingSceneBehaviour.h"
 #include "app/scenes/MainApp.h"
 #include "app/scenes/SceneLoader.h"
@@ -124,5 +125,6 @@ void AppRootPrefab::Build(GameObject& root) {
     BuildTransitions(root);
     BuildLoadingScreen(root);
     root.AddComponent<SceneLoader>();
+    root.AddComponent<PlatformServices>();
     root.AddComponent<MainApp>();
 }
