@@ -12,6 +12,7 @@
 #include "app/showcase/UIShowcase.h"
 #include "app/mainmenu/MainMenuScene.h"
 #include "app/start/StartScene.h"
+#include "app/trialend/TrialEndSceneBehaviour.h"
 #include "content/story/StoryContentTypes.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
@@ -117,6 +118,7 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
         MainMenuScene::Build(scene, std::exchange(*panel, std::string()));
     }));
     scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options)));
+    scenes.RegisterScene(TrialEndSceneBehaviour::SCENE_NAME, WithSwitches(taps, TrialEndSceneBehaviour::Build));
     scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
     scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));
 }
