@@ -12,14 +12,31 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGeometry.h"
 
 namespace {
 
+// Whether every canvas above the object draws (a closed pop-up keeps its objects active
+// but switches its canvas off).
+bool CanvasesShown(engine::Transform& transform) {
+    for (engine::Transform* at = &transform; at; at = at->Parent()) {
+        const auto* canvas = at->gameObject()->GetComponent<engine::Canvas>();
+        if (canvas && !canvas->Enabled()) return false;
+    }
+    return true;
+}
+
+// A button a finger could press now: active, shown, and interactable where it has a button.
+bool Pressable(engine::GameObject& object) {
+    const auto* button = object.GetComponent<engine::Button>();
+    return (!button || button->IsInteractable()) && CanvasesShown(*object.transform());
+}
+
 engine::GameObject* FindActive(engine::Transform& transform, const std::string& name) {
     engine::GameObject* object = transform.gameObject();
     if (!object->ActiveInHierarchy()) return nullptr;
-    if (object->Name() == name) return object;
+    if (object->Name() == name && Pressable(*object)) return object;
     for (engine::Transform* child : transform.Children()) {
         if (engine::GameObject* found = FindActive(*child, name)) return found;
     }

@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "game/support/GameProcess.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,41 +18,17 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using game_process::GameExecutable;
+using game_process::ReadLines;
+using game_process::ReadText;
 
 namespace {
 
-// The game executable of this build: apps/game beside the tests folder.
-fs::path GameExecutable() {
-    std::error_code error;
-    fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return self.parent_path().parent_path() / "apps" / "game";
-}
-
-std::vector<std::string> ReadLines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the game on CP01_SE01 with its data in `folder`/data, the log in `folder`/log.txt;
 // the exit status of std::system.
-int PlayFirstSection(const fs::path& game, const fs::path& folder, const std::string& flags,
+int PlayFirstSection(const fs::path&, const fs::path& folder, const std::string& flags,
                      const std::string& deviceLocale = "en_US.UTF-8") {
-    // The device's language comes from the locale variables.
-    const std::string command = "LANG=" + deviceLocale + " LC_ALL= LANGUAGE= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                game.string() + "' --data-dir '" +
-                                (folder / "data").string() + "' --scene StoryScene --chapter CP01_SE01 " + flags +
-                                " > '" + (folder / "log.txt").string() + "' 2>&1";
-    return std::system(command.c_str());
+    return game_process::Run(folder, "--scene StoryScene --chapter CP01_SE01 " + flags, deviceLocale);
 }
 
 // The picture as 32-bit RGBA pixels, empty when it cannot be read.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Runs this build's game executable as a player would, for the end-to-end tests: headless
+// drivers, the device's language from the locale variables, the data in `folder`/data and
+// everything the game prints in `folder`/log.txt.
+namespace game_process {
+
+namespace fs = std::filesystem;
+
+// The game executable of this build: apps/game beside the tests folder.
+inline fs::path GameExecutable() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return self.parent_path().parent_path() / "apps" / "game";
+}
+
+inline std::vector<std::string> ReadLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The exit status of std::system (test it with WIFEXITED / WEXITSTATUS).
+inline int Run(const fs::path& folder, const std::string& flags, const std::string& deviceLocale = "en_US.UTF-8") {
+    const std::string command = "LANG=" + deviceLocale + " LC_ALL= LANGUAGE= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                GameExecutable().string() + "' --data-dir '" + (folder / "data").string() + "' " + flags +
+                                " > '" + (folder / "log.txt").string() + "' 2>&1";
+    return std::system(command.c_str());
+}
+
+inline bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+} // namespace game_process
