@@ -44,6 +44,11 @@ void PlatformServices::ShowNativeAlert(const std::string& title, const std::stri
     }).Release();
 }
 
+void PlatformServices::ReportAppActivation() {
+    ++appActivations;
+    engine::Log::Info("Social SDK: app activation reported.");
+}
+
 void PlatformServices::RequestStoreReview() {
     engine::Log::Info("The store's review page: " + storeAddress);
     OpenURL(storeAddress);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -33,9 +34,15 @@ public:
     void RequestStoreReview();
     // Opens the address in the system browser (logged only in a headless run).
     void OpenURL(const std::string& address);
+    // The social kit's state (the local kit only logs its reports).
+    bool socialKitInitialised = false;
+    void ReportAppActivation();
+    int AppActivations() const { return appActivations; }
+
     // The addresses opened so far (tests and designers).
     const std::vector<std::string>& OpenedAddresses() const { return opened; }
 
 private:
     std::vector<std::string> opened;
+    int appActivations = 0;
 };

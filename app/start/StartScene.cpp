@@ -4,6 +4,7 @@
 
 #include "app/GameSceneServices.h"
 #include "app/localisation/LocalizedLabel.h"
+#include "app/platform/SocialSDKManager.h"
 #include "app/start/StartScreenBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +87,7 @@ void StartScene::Build(Scene& scene) {
     RichText* percent = UIStyle::AddLabel(percentRect, "0%", UITheme::CAPTION_SIZE, UIStyle::ON_ACCENT, true);
     bar->gameObject()->SetActive(false);
 
+    scene.CreateGameObject("SocialSDKManager")->AddComponent<SocialSDKManager>();
     auto* screen = startCanvas->AddComponent<StartScreenBehaviour>();
     screen->startScreenCanvas = startCanvas->GetComponent<Canvas>();
     screen->animationCanvas = animationCanvas->GetComponent<Canvas>();
