@@ -7,7 +7,8 @@ class Scene;
 
 // The objects every scene of a run shares, built once into the first scene and kept
 // across scene loads: the player's records (loaded at start, saved on focus loss and
-// quit), the game's audio, and the story database in the dialogue runtime.
+// quit), the game's audio, the story database in the dialogue runtime, and the advertising
+// service (HouseAdvert, in the mode of `--adverts`).
 class GameRoot {
 public:
     static constexpr const char* OBJECT_NAME = "MainApp";

@@ -9,6 +9,7 @@
 #include "content/story/StoryContentTypes.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
+#include "economy/HouseAdvert.h"
 #include "records/GameRecordAssets.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
@@ -25,6 +26,7 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--chapter", true, "the section the story scene plays (CP01_SE01); use with --scene StoryScene");
     commandLine.AddFlag("--autoplay", false, "story scene: auto-advance every line and take the first enabled response");
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
+    commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
 }
 
 namespace {
@@ -78,6 +80,14 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
 
     // A language asked for on the command line is in force before any scene picks one.
     if (options.Has("--language")) dialogue::Localization::SetLanguage(options.Get("--language"));
+    if (options.Has("--adverts")) {
+        const std::string adverts = options.Get("--adverts");
+        if (std::optional<HouseAdvert::Mode> mode = HouseAdvert::ParseMode(adverts)) {
+            HouseAdvert::SetLaunchMode(*mode);
+        } else {
+            engine::Log::Error("--adverts " + adverts + " is none of ready, unavailable, skip; adverts stay ready.");
+        }
+    }
 
     scenes.RegisterScene(TitleScreen::SCENE_NAME, TitleScreen::Build);
     RegisterStoryScene(scenes, options);
