@@ -17,15 +17,10 @@ RewardedVideoEventHandler* TakeRewardedHandler(engine::WeakRef<AdsRequester>& cu
 
 } // namespace
 
-engine::WeakRef<AdsRequester>& AdsManager::currentAdsRequester() {
-    static engine::WeakRef<AdsRequester> current;
-    return current;
-}
-
-AdsRequester* AdsManager::CurrentAdsRequester() { return currentAdsRequester().Get(); }
+AdsRequester* AdsManager::CurrentAdsRequester() { return currentAdsRequester.Get(); }
 
 void AdsManager::ShowAds(AdsRequester* requester) {
-    currentAdsRequester() = engine::WeakRef<AdsRequester>(requester);
+    currentAdsRequester = engine::WeakRef<AdsRequester>(requester);
     if (requester) requester->RequestAds();
 }
 
@@ -48,16 +43,16 @@ void AdsManager::OnDisable() {
 
 void AdsManager::OnRewardedCompleted() {
     if (!CurrentAdsRequester()) return;
-    if (RewardedVideoEventHandler* handler = TakeRewardedHandler(currentAdsRequester())) handler->OnAdsComplete();
+    if (RewardedVideoEventHandler* handler = TakeRewardedHandler(currentAdsRequester)) handler->OnAdsComplete();
 }
 
 void AdsManager::OnRewardedSkipped() {
     if (!CurrentAdsRequester()) return;
-    if (RewardedVideoEventHandler* handler = TakeRewardedHandler(currentAdsRequester())) handler->OnAdsSkip();
+    if (RewardedVideoEventHandler* handler = TakeRewardedHandler(currentAdsRequester)) handler->OnAdsSkip();
 }
 
 void AdsManager::OnInterstitialCompleted() {
     if (!CurrentAdsRequester()) return;
     engine::Log::Warning("Not implemented");
-    currentAdsRequester() = {};
+    currentAdsRequester = {};
 }

@@ -30,7 +30,8 @@ private:
     void OnRewardedSkipped();
     void OnInterstitialCompleted();
 
-    static engine::WeakRef<AdsRequester>& currentAdsRequester();
+    // The requester whose advert is showing (checked: a destroyed one reads as none).
+    static inline engine::WeakRef<AdsRequester> currentAdsRequester;
 
     engine::Connection completed_;
     engine::Connection skipped_;

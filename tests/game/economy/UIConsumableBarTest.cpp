@@ -123,6 +123,17 @@ TEST_F(UIConsumableBarTest, ASecondChangeCompletesTheFirstAndShowsItsOwnDelta) {
     EXPECT_EQ(bar->diamondText->GetText(), "1,144");
 }
 
+TEST_F(UIConsumableBarTest, ADisabledBarIgnoresChangesAndShowsTheNextOneFromWhereItWas) {
+    bar->SetEnabled(false);
+    Account().AddDiamond(100);
+    Account().RemoveStoryTicket(3);
+    EXPECT_FALSE(bar->DiamondNotice()->gameObject()->ActiveSelf());
+    EXPECT_EQ(TicketAlphas(), (std::vector<float> {1, 1, 1, 0, 0}));
+    bar->SetEnabled(true);
+    Account().AddDiamond(1);
+    EXPECT_EQ(bar->DiamondNotice()->GetText(), "+101");
+}
+
 TEST_F(UIConsumableBarTest, DestroyingTheBarCompletesItsAnimation) {
     Account().AddCoin(5);
     Step();
