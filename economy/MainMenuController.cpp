@@ -32,7 +32,7 @@ bool MainMenuController::IsAvailable(const std::string& stamp, void (PlayerAccou
         (record->*store)(DateTimeText::Format(now));
         last = DateTimeText::EarliestLocal();
     }
-    return local_seconds {floor<days>(now)} > *last;
+    return local_seconds{floor<days>(now)} > *last;
 }
 
 bool MainMenuController::IsDailyFreeTicketAvailable() {
@@ -88,7 +88,9 @@ std::string MainMenuController::FreeTicketConfirmText() const {
     return ConfirmText("FREE_TICKET_CONFIRM", dailyFreeTicketAmount);
 }
 
-std::string MainMenuController::AdsTicketConfirmText() const { return ConfirmText("ADS_TICKET_CONFIRM", adsTicketAmount); }
+std::string MainMenuController::AdsTicketConfirmText() const {
+    return ConfirmText("ADS_TICKET_CONFIRM", adsTicketAmount);
+}
 
 bool MainMenuController::HasChapterRecord() const {
     return chapterRecordAsset && chapterRecordAsset->ChapterRecord().HasChapter(ChapterID(1, 2));

@@ -93,8 +93,7 @@ public:
     void Start() override;
 
 private:
-    bool IsAvailable(const std::string& stamp, void (PlayerAccountRecord::*store)(std::string),
-                     const char* warning);
+    bool IsAvailable(const std::string& stamp, void (PlayerAccountRecord::*store)(std::string), const char* warning);
     PlayerAccountRecord* Record() const;
     std::string ConfirmText(const char* key, int amount) const;
     engine::Routine TicketWatcher();

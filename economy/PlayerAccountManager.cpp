@@ -10,7 +10,8 @@ namespace {
 PlayerAccountRecord* LiveRecord(const char* caller) {
     PlayerAccountManager* manager = PlayerAccountManager::Instance();
     if (!manager || !manager->playerAccountRecordAsset) {
-        engine::Log::Error(std::string(caller) + ": no PlayerAccountManager with an account record in the loaded scenes");
+        engine::Log::Error(std::string(caller) +
+                           ": no PlayerAccountManager with an account record in the loaded scenes");
         return nullptr;
     }
     return &manager->playerAccountRecordAsset->PlayerAccountRecord();
@@ -43,12 +44,12 @@ void PlayerAccountManager::Awake() {
 
 OperationResult PlayerAccountManager::UseDiamond(int diamondAmount) {
     PlayerAccountRecord* record = LiveRecord("UseDiamond");
-    if (!record) return OperationResultInvalid {};
+    if (!record) return OperationResultInvalid{};
     return NoticeWhenRefused(record->RemoveDiamond(diamondAmount), "DIAMOND_REMOVE_FAIL", diamondAmount);
 }
 
 OperationResult PlayerAccountManager::UseCoin(int coinAmount) {
     PlayerAccountRecord* record = LiveRecord("UseCoin");
-    if (!record) return OperationResultInvalid {};
+    if (!record) return OperationResultInvalid{};
     return NoticeWhenRefused(record->RemoveCoin(coinAmount), "COIN_REMOVE_FAIL", coinAmount);
 }

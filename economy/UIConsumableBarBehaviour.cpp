@@ -19,7 +19,8 @@ RectTransform* RectOf(RichText* text) { return static_cast<RectTransform*>(text-
 
 // A text like `source` (same rect, type and alignment) beside it, under the same parent.
 RichText* CopyBeside(RichText& source, Color color) {
-    GameObject* object = source.transform()->Parent()->gameObject()->CreateChild(source.gameObject()->Name() + "Notice");
+    GameObject* object =
+        source.transform()->Parent()->gameObject()->CreateChild(source.gameObject()->Name() + "Notice");
     object->SetActive(false);
     auto* rect = object->AddComponent<RectTransform>();
     const RectTransform* from = RectOf(&source);
@@ -69,15 +70,12 @@ void UIConsumableBarBehaviour::MakeNotice(Counter& counter) {
 void UIConsumableBarBehaviour::OnEnable() {
     if (!playerAccountRecordAsset) return;
     PlayerAccountRecord& record = playerAccountRecordAsset->PlayerAccountRecord();
-    diamondChanged_ = record.OnDiamondAmountUpdate.Subscribe([this](PlayerAccountRecord&, int amount) {
-        ShowChange(diamond_, amount);
-    });
-    coinChanged_ = record.OnCoinAmountUpdate.Subscribe([this](PlayerAccountRecord&, int amount) {
-        ShowChange(coin_, amount);
-    });
-    ticketChanged_ = record.OnStoryTicketAmountUpdate.Subscribe([this](PlayerAccountRecord&, int amount) {
-        UpdateUIStoryTicket(amount);
-    });
+    diamondChanged_ = record.OnDiamondAmountUpdate.Subscribe(
+        [this](PlayerAccountRecord&, int amount) { ShowChange(diamond_, amount); });
+    coinChanged_ =
+        record.OnCoinAmountUpdate.Subscribe([this](PlayerAccountRecord&, int amount) { ShowChange(coin_, amount); });
+    ticketChanged_ = record.OnStoryTicketAmountUpdate.Subscribe(
+        [this](PlayerAccountRecord&, int amount) { UpdateUIStoryTicket(amount); });
 }
 
 void UIConsumableBarBehaviour::Start() {
@@ -127,13 +125,14 @@ void UIConsumableBarBehaviour::ShowChange(Counter& counter, int amount) {
     notice.gameObject()->SetActive(true);
 
     const Vector2 place = counter.noticePlace;
-    const Vector2 below = place - Vector2 {0.0f, moveOffsetY};
+    const Vector2 below = place - Vector2{0.0f, moveOffsetY};
     SequencePtr animation = Tweens::NewSequence();
     animation->SetUpdate(true);
     animation->Insert(0.0f, *Tweens::Fade(notice, 0.0f, moveDuration));
     RichText* text = counter.text;
-    animation->Insert(COUNTER_DELAY, *Tweens::Counter(counter.shown, amount, counterDuration,
-                                                      [text](int value) { text->SetText(GroupedNumber(value)); }, text));
+    animation->Insert(COUNTER_DELAY, *Tweens::Counter(
+                                         counter.shown, amount, counterDuration,
+                                         [text](int value) { text->SetText(GroupedNumber(value)); }, text));
     if (delta > 0) {
         // A gain jumps below its place and rises back into it; a loss sinks away.
         noticeRect.SetAnchoredPosition(below);

@@ -76,15 +76,16 @@ UIConsumableBarBehaviour* UIConsumableBarPrefab::Build(Transform* parent, Player
     // Just under the bar: a gain rises up to it, a loss sinks away from it.
     behaviour->noticeOffset = {0.0f, -84.0f};
 
-    RectTransform* tickets = UIStyle::AddRect(bar, "Tickets", {TICKETS_X, 0.0f}, {TICKET_STEP * TICKET_SLOTS, BAR_SIZE.y});
+    RectTransform* tickets =
+        UIStyle::AddRect(bar, "Tickets", {TICKETS_X, 0.0f}, {TICKET_STEP * TICKET_SLOTS, BAR_SIZE.y});
     for (int i = 0; i < TICKET_SLOTS; ++i) {
-        const Vector2 at {(i - (TICKET_SLOTS - 1) / 2.0f) * TICKET_STEP, 0.0f};
+        const Vector2 at{(i - (TICKET_SLOTS - 1) / 2.0f) * TICKET_STEP, 0.0f};
         // The slot shows where a ticket is missing.
-        UIStyle::AddRoundedImage(UIStyle::AddRect(tickets, "Slot" + std::to_string(i), at, TICKET_SIZE),
-                                 UITheme::TRACK, 10)
+        UIStyle::AddRoundedImage(UIStyle::AddRect(tickets, "Slot" + std::to_string(i), at, TICKET_SIZE), UITheme::TRACK,
+                                 10)
             ->SetRaycastTarget(false);
-        Image* ticket = UIStyle::AddRoundedImage(UIStyle::AddRect(tickets, "Ticket" + std::to_string(i), at, TICKET_SIZE),
-                                                 UIStyle::ACCENT, 10);
+        Image* ticket = UIStyle::AddRoundedImage(
+            UIStyle::AddRect(tickets, "Ticket" + std::to_string(i), at, TICKET_SIZE), UIStyle::ACCENT, 10);
         ticket->SetRaycastTarget(false);
         behaviour->storyTicketImages.push_back(ticket);
     }
@@ -95,7 +96,8 @@ UIConsumableBarBehaviour* UIConsumableBarPrefab::Build(Transform* parent, Player
 
     AddHelperArea(bar, "TicketHelperButton", TICKETS_X, TICKET_STEP * TICKET_SLOTS, behaviour,
                   &UIConsumableBarBehaviour::ShowTicketHelperDialog);
-    AddHelperArea(bar, "DiamondHelperButton", 45.0f, 310.0f, behaviour, &UIConsumableBarBehaviour::ShowDiamondHelperDialog);
+    AddHelperArea(bar, "DiamondHelperButton", 45.0f, 310.0f, behaviour,
+                  &UIConsumableBarBehaviour::ShowDiamondHelperDialog);
     AddHelperArea(bar, "CoinHelperButton", 395.0f, 310.0f, behaviour, &UIConsumableBarBehaviour::ShowCoinHelperDialog);
 
     root->SetActive(true);

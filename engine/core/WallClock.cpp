@@ -7,7 +7,7 @@ using namespace std::chrono;
 namespace engine {
 
 seconds& WallClock::Offset() {
-    static seconds offset {0};
+    static seconds offset{0};
     return offset;
 }
 
@@ -22,10 +22,10 @@ local_seconds WallClock::LocalNow() {
 }
 
 local_seconds WallClock::ToLocal(sys_seconds time) {
-    std::time_t stamp = system_clock::to_time_t(system_clock::time_point {time.time_since_epoch()});
-    std::tm local {};
-    if (localtime_r(&stamp, &local) == nullptr) return local_seconds {time.time_since_epoch()};
-    return local_seconds {time.time_since_epoch() + seconds {local.tm_gmtoff}};
+    std::time_t stamp = system_clock::to_time_t(system_clock::time_point{time.time_since_epoch()});
+    std::tm local{};
+    if (localtime_r(&stamp, &local) == nullptr) return local_seconds{time.time_since_epoch()};
+    return local_seconds{time.time_since_epoch() + seconds{local.tm_gmtoff}};
 }
 
 void WallClock::SetOffset(seconds offset) {
@@ -45,7 +45,7 @@ void WallClock::Advance(seconds step) {
 
 void WallClock::Reset() {
     Fixed().reset();
-    Offset() = seconds {0};
+    Offset() = seconds{0};
 }
 
 } // namespace engine

@@ -24,18 +24,18 @@ TEST_F(WallClockTest, ReadsTheMachinesLocalTimeMovedByTheOffsetOrTheFixedValue) 
     const local_seconds machine = WallClock::ToLocal(floor<seconds>(system_clock::now()));
     ExpectNear(WallClock::LocalNow(), machine);
 
-    WallClock::SetOffset(hours {-30});
-    ExpectNear(WallClock::LocalNow(), machine - hours {30});
-    WallClock::Advance(hours {24});
-    ExpectNear(WallClock::LocalNow(), machine - hours {6});
+    WallClock::SetOffset(hours{-30});
+    ExpectNear(WallClock::LocalNow(), machine - hours{30});
+    WallClock::Advance(hours{24});
+    ExpectNear(WallClock::LocalNow(), machine - hours{6});
 
-    const local_seconds christmasEve = local_days {year {2026} / December / 24} + hours {23} + minutes {59};
+    const local_seconds christmasEve = local_days{year{2026} / December / 24} + hours{23} + minutes{59};
     WallClock::SetFixed(christmasEve);
     EXPECT_EQ(WallClock::LocalNow(), christmasEve);
-    WallClock::Advance(minutes {2});
-    EXPECT_EQ(WallClock::LocalNow(), christmasEve + minutes {2}) << "a fixed clock moves only when told";
-    WallClock::Advance(-days {3});
-    EXPECT_EQ(WallClock::LocalNow(), christmasEve + minutes {2} - days {3});
+    WallClock::Advance(minutes{2});
+    EXPECT_EQ(WallClock::LocalNow(), christmasEve + minutes{2}) << "a fixed clock moves only when told";
+    WallClock::Advance(-days{3});
+    EXPECT_EQ(WallClock::LocalNow(), christmasEve + minutes{2} - days{3});
 
     WallClock::Reset();
     ExpectNear(WallClock::LocalNow(), machine);

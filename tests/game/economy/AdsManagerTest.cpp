@@ -61,18 +61,18 @@ struct AdsManagerTest : EconomyWorld {
 
 TEST_F(AdsManagerTest, TheOutcomeGoesToTheRequesterThatAskedLast) {
     struct Case {
-        std::vector<RewardedVideoAdsRequester* AdsManagerTest::*> asks;
+        std::vector<RewardedVideoAdsRequester * AdsManagerTest::*> asks;
         std::vector<std::string> outcomes; // what the service raises, in order
         std::vector<std::string> heard;
     };
     const Case cases[] = {
         {{&AdsManagerTest::a}, {"completed"}, {"a complete"}},
         {{&AdsManagerTest::a}, {"skipped"}, {"a skip"}},
-        {{}, {"completed", "skipped"}, {}},                                         // nobody asked
+        {{}, {"completed", "skipped"}, {}}, // nobody asked
         {{&AdsManagerTest::a, &AdsManagerTest::b}, {"completed"}, {"b complete"}}, // two requests in a row
-        {{&AdsManagerTest::a}, {"completed", "completed"}, {"a complete"}},         // once per request
+        {{&AdsManagerTest::a}, {"completed", "completed"}, {"a complete"}}, // once per request
         {{&AdsManagerTest::a}, {"skipped", "completed"}, {"a skip"}},
-        {{&AdsManagerTest::a}, {"interstitial", "completed"}, {}},                  // ends the request
+        {{&AdsManagerTest::a}, {"interstitial", "completed"}, {}}, // ends the request
     };
     for (const Case& c : cases) {
         journal.clear();
@@ -106,7 +106,7 @@ TEST_F(AdsManagerTest, AnAdvertThatIsNotReadyIsNotShownAndADisabledManagerHearsN
     EXPECT_TRUE(journal.empty());
     manager->SetEnabled(true);
     service.OnRewardedCompleted.Invoke();
-    EXPECT_EQ(journal, std::vector<std::string> {"a complete"}) << "the request waited";
+    EXPECT_EQ(journal, std::vector<std::string>{"a complete"}) << "the request waited";
 }
 
 TEST_F(AdsManagerTest, ARequesterDestroyedMeanwhileIsNeverCalled) {
@@ -135,6 +135,6 @@ TEST_F(AdsManagerTest, TheStoryTicketAdvertGivesTheTicketOrSaysItWasNotWatched) 
     AdsManager::ShowAds(requester);
     service.OnRewardedCompleted.Invoke();
     EXPECT_EQ(Account().StoryTicketAmount(), 1);
-    EXPECT_EQ(Notices(), (std::vector<std::string> {"The advert was not watched to the end, so no ticket was given.",
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"The advert was not watched to the end, so no ticket was given.",
                                                    "Thanks for watching! You received 1 story ticket."}));
 }

@@ -38,7 +38,12 @@ struct HouseAdvertTest : EconomyWorld {
         outcomes.push_back(what + std::string(at));
     }
     std::string Countdown() const {
-        return advert->Overlay()->transform()->Find("Band/Countdown")->gameObject()->GetComponent<engine::RichText>()->GetText();
+        return advert->Overlay()
+            ->transform()
+            ->Find("Band/Countdown")
+            ->gameObject()
+            ->GetComponent<engine::RichText>()
+            ->GetText();
     }
 };
 
@@ -75,7 +80,7 @@ TEST_F(HouseAdvertTest, WatchedToTheEndItCompletesThenRestsBeforeTheNext) {
     EXPECT_EQ(Countdown(), "Your reward in 1 s");
     EXPECT_TRUE(outcomes.empty());
     Step();
-    EXPECT_EQ(outcomes, std::vector<std::string> {"completed 5.25"});
+    EXPECT_EQ(outcomes, std::vector<std::string>{"completed 5.25"});
     EXPECT_FALSE(advert->Overlay()->ActiveInHierarchy());
     Step(7); // 7.0
     EXPECT_FALSE(advert->IsRewardedReady()) << "resting for two seconds";
@@ -88,7 +93,8 @@ TEST_F(HouseAdvertTest, ClosedEarlyItIsSkipped) {
     advert->ShowRewarded();
     Step(2);
     Tap(advert->Overlay()->transform()->Find("CloseButton")->gameObject());
-    EXPECT_EQ(outcomes, std::vector<std::string> {"skipped 0.95"}) << "released in the second frame of the tap (0.1 s frames)";
+    EXPECT_EQ(outcomes, std::vector<std::string>{"skipped 0.95"})
+        << "released in the second frame of the tap (0.1 s frames)";
     EXPECT_FALSE(advert->IsShowing());
     EXPECT_FALSE(advert->Overlay()->ActiveInHierarchy());
     Step(20);
@@ -108,7 +114,7 @@ TEST_F(HouseAdvertTest, TheSwitchedModesNeverShowOrSkipAtOnce) {
     advert->ShowRewarded();
     EXPECT_TRUE(outcomes.empty());
     Step();
-    EXPECT_EQ(outcomes, std::vector<std::string> {"skipped 10.75"});
+    EXPECT_EQ(outcomes, std::vector<std::string>{"skipped 10.75"});
     EXPECT_EQ(advert->Overlay(), nullptr) << "nothing was shown";
 }
 

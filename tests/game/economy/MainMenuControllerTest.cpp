@@ -20,12 +20,22 @@ struct TicketKind {
     const char* parseWarning;
 };
 
-const TicketKind FREE {"free", &MainMenuController::IsDailyFreeTicketAvailable, &MainMenuController::GiftFreeTicket,
-                       &PlayerAccountRecord::LastFreeTicketTime, &PlayerAccountRecord::SetLastFreeTicketTime, 2,
-                       "You received today's 2 free story tickets!", "Parse last free ticket time failed: "};
-const TicketKind ADS {"advert", &MainMenuController::IsAdsTicketAvailable, &MainMenuController::GiftAdsTicket,
-                      &PlayerAccountRecord::LastAdsTicketTime, &PlayerAccountRecord::SetLastAdsTicketTime, 1,
-                      "Thanks for watching! You received 1 story ticket.", "Parse last ads ticket time failed: "};
+const TicketKind FREE{"free",
+                      &MainMenuController::IsDailyFreeTicketAvailable,
+                      &MainMenuController::GiftFreeTicket,
+                      &PlayerAccountRecord::LastFreeTicketTime,
+                      &PlayerAccountRecord::SetLastFreeTicketTime,
+                      2,
+                      "You received today's 2 free story tickets!",
+                      "Parse last free ticket time failed: "};
+const TicketKind ADS{"advert",
+                     &MainMenuController::IsAdsTicketAvailable,
+                     &MainMenuController::GiftAdsTicket,
+                     &PlayerAccountRecord::LastAdsTicketTime,
+                     &PlayerAccountRecord::SetLastAdsTicketTime,
+                     1,
+                     "Thanks for watching! You received 1 story ticket.",
+                     "Parse last ads ticket time failed: "};
 
 } // namespace
 
@@ -68,11 +78,11 @@ TEST_F(MainMenuControllerTest, ATicketIsAvailableOncePerLocalDayAndAClockSetBack
         bool available;
     };
     const Case cases[] = {
-        {"0001-01-01 00:00:00", "2026-12-24 12:00:00", true},  // never claimed
+        {"0001-01-01 00:00:00", "2026-12-24 12:00:00", true}, // never claimed
         {"2026-12-24 00:00:00", "2026-12-24 23:59:59", false}, // claimed today at midnight
-        {"2026-12-23 23:59:59", "2026-12-24 00:00:00", true},  // claimed yesterday, just past midnight
-        {"2026-12-24 08:00:00", "2026-12-25 00:00:00", true},  // the next day
-        {"2026-12-20 08:00:00", "2026-12-24 12:00:00", true},  // days skipped
+        {"2026-12-23 23:59:59", "2026-12-24 00:00:00", true}, // claimed yesterday, just past midnight
+        {"2026-12-24 08:00:00", "2026-12-25 00:00:00", true}, // the next day
+        {"2026-12-20 08:00:00", "2026-12-24 12:00:00", true}, // days skipped
         {"2026-12-24 08:00:00", "2026-12-23 09:00:00", false}, // clock set back a day
         {"2026-12-24 08:00:00", "2026-12-24 07:00:00", false}, // clock set back an hour
         {"2026-12-24 08:00:00", "2026-12-24 23:59:59", false}, // ... and until the stamp's next midnight
@@ -98,7 +108,8 @@ TEST_F(MainMenuControllerTest, AStampThatDoesNotParseIsLoggedReplacedByNowAndCou
             Claimed(kind, bad);
             testing_support::LogCapture log;
             EXPECT_TRUE((menu->*kind.available)());
-            EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string> {kind.parseWarning + std::string(bad)});
+            EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+                      std::vector<std::string>{kind.parseWarning + std::string(bad)});
             EXPECT_EQ((Account().*kind.stamp)(), "2026-12-24 12:00:00");
             EXPECT_FALSE((menu->*kind.available)()) << "the replaced stamp waits for tomorrow";
         }
@@ -113,12 +124,11 @@ TEST_F(MainMenuControllerTest, GiftsGiveOncePerDayUpToTheCapAndSayWhatTheyGave) 
         int ticketsAfter;
     };
     const Day days[] = {
-        {"2026-12-24 12:00:00", 1, true, -1},   // first claim
-        {"2026-12-24 18:00:00", 1, false, 1},   // same day: nothing, no notice
-        {"2026-12-25 00:00:01", 5, true, 5},    // at the cap: claimed, the extra is lost
-        {"2026-12-25 20:00:00", 0, false, 0},
-        {"2026-12-24 20:00:00", 0, false, 0},   // clock set back: nothing
-        {"2026-12-28 09:00:00", 4, true, 5},    // days later: capped at 5
+        {"2026-12-24 12:00:00", 1, true, -1}, // first claim
+        {"2026-12-24 18:00:00", 1, false, 1}, // same day: nothing, no notice
+        {"2026-12-25 00:00:01", 5, true, 5}, // at the cap: claimed, the extra is lost
+        {"2026-12-25 20:00:00", 0, false, 0}, {"2026-12-24 20:00:00", 0, false, 0}, // clock set back: nothing
+        {"2026-12-28 09:00:00", 4, true, 5}, // days later: capped at 5
     };
     Wake();
     for (const TicketKind& kind : {FREE, ADS}) {
@@ -155,7 +165,8 @@ TEST_F(MainMenuControllerTest, TheConfirmQuestionRemindsOfTheCapWhenTheGiftWould
     const Case cases[] = {
         {0, "Claim today's 2 free story tickets?", "Watch an advert to get 1 story ticket?"},
         {3, "Claim today's 2 free story tickets?", "Watch an advert to get 1 story ticket?"},
-        {4, "Claim today's 2 free story tickets?" + engine::Format(reminder, 4), "Watch an advert to get 1 story ticket?"},
+        {4, "Claim today's 2 free story tickets?" + engine::Format(reminder, 4),
+         "Watch an advert to get 1 story ticket?"},
         {5, "Claim today's 2 free story tickets?" + engine::Format(reminder, 5),
          "Watch an advert to get 1 story ticket?" + engine::Format(reminder, 5)},
     };
@@ -220,7 +231,7 @@ TEST_F(MainMenuControllerTest, TheTicketWatcherKeepsLookingForTheFreeTicketUntil
     EXPECT_TRUE(heard.empty());
     engine::WallClock::SetFixed(At("2026-12-25 00:00:00"));
     Step(4);
-    EXPECT_EQ(heard, std::vector<std::string> {"free 3.25"}) << "the next check, a second after the last";
+    EXPECT_EQ(heard, std::vector<std::string>{"free 3.25"}) << "the next check, a second after the last";
     Step(12);
     EXPECT_EQ(heard.size(), 1u) << "the watcher ended";
 }
@@ -230,7 +241,7 @@ TEST_F(MainMenuControllerTest, GiftsRestartTheWatchersThatLookForTheNextTicket) 
     // half a second later, and after that is claimed the ticket watcher looks again.
     Wake();
     Step(4);
-    ASSERT_EQ(heard, std::vector<std::string> {"free 1.25"});
+    ASSERT_EQ(heard, std::vector<std::string>{"free 1.25"});
     menu->GiftFreeTicket(); // at 1.25
     Step(4);
     EXPECT_EQ(heard.back(), "advert 1.75");
@@ -256,7 +267,7 @@ TEST_F(MainMenuControllerTest, RestartingAWatcherStopsTheRunningOneAndScaledTime
     EXPECT_TRUE(heard.empty()) << "a stopped game clock holds the watchers";
     engine::Time::SetTimeScale(1.0f);
     Step(8);
-    EXPECT_EQ(heard, (std::vector<std::string> {"advert 2.00"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"advert 2.00"}));
 }
 
 TEST_F(MainMenuControllerTest, AFailedAdvertSaysSoAndLooksForTheAdvertTicketAgain) {
@@ -264,9 +275,9 @@ TEST_F(MainMenuControllerTest, AFailedAdvertSaysSoAndLooksForTheAdvertTicketAgai
     Claimed(ADS, "2026-12-24 08:00:00");
     Wake();
     menu->AdsTicketFail();
-    EXPECT_EQ(Notices(), std::vector<std::string> {"The advert was not watched to the end, so no ticket was given."});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"The advert was not watched to the end, so no ticket was given."});
     EXPECT_EQ(Account().StoryTicketAmount(), 5);
     Claimed(ADS, DateTimeText::EARLIEST);
     Step(2);
-    EXPECT_EQ(heard, std::vector<std::string> {"advert 0.75"});
+    EXPECT_EQ(heard, std::vector<std::string>{"advert 0.75"});
 }

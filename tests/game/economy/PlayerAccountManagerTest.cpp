@@ -14,12 +14,18 @@ struct Currency {
     const char* failText; // {0}: the amount asked for
 };
 
-const Currency DIAMONDS {"diamonds", &PlayerAccountManager::UseDiamond, &PlayerAccountRecord::AddDiamond,
-                         &PlayerAccountRecord::DiamondAmount, &PlayerAccountRecord::OnDiamondAmountUpdate,
-                         "Not enough diamonds. You need {0} <sprite=\"TextEmoji\" name=\"Diamond\">."};
-const Currency COINS {"coins", &PlayerAccountManager::UseCoin, &PlayerAccountRecord::AddCoin,
-                      &PlayerAccountRecord::CoinAmount, &PlayerAccountRecord::OnCoinAmountUpdate,
-                      "Not enough coins. You need {0} <sprite=\"TextEmoji\" name=\"Coin\">."};
+const Currency DIAMONDS{"diamonds",
+                        &PlayerAccountManager::UseDiamond,
+                        &PlayerAccountRecord::AddDiamond,
+                        &PlayerAccountRecord::DiamondAmount,
+                        &PlayerAccountRecord::OnDiamondAmountUpdate,
+                        "Not enough diamonds. You need {0} <sprite=\"TextEmoji\" name=\"Diamond\">."};
+const Currency COINS{"coins",
+                     &PlayerAccountManager::UseCoin,
+                     &PlayerAccountRecord::AddCoin,
+                     &PlayerAccountRecord::CoinAmount,
+                     &PlayerAccountRecord::OnCoinAmountUpdate,
+                     "Not enough coins. You need {0} <sprite=\"TextEmoji\" name=\"Coin\">."};
 
 } // namespace
 
@@ -41,15 +47,16 @@ TEST_F(PlayerAccountManagerTest, SpendingTooMuchIsRefusedWithANoticeAndEnoughIsT
         bool notice;
     };
     const Case cases[] = {
-        {10, 11, 1, 10, true},  // too little
-        {10, 10, 0, 0, false},  // exactly enough
-        {10, 3, 0, 7, false},   // more than enough
-        {0, 1, 1, 0, true},     // none at all
-        {10, 0, 3, 10, false},  // not an amount: the record's Invalid, no notice
+        {10, 11, 1, 10, true}, // too little
+        {10, 10, 0, 0, false}, // exactly enough
+        {10, 3, 0, 7, false}, // more than enough
+        {0, 1, 1, 0, true}, // none at all
+        {10, 0, 3, 10, false}, // not an amount: the record's Invalid, no notice
     };
     for (const Currency& currency : {DIAMONDS, COINS}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(currency.name) + " " + std::to_string(c.balance) + " - " + std::to_string(c.amount));
+            SCOPED_TRACE(std::string(currency.name) + " " + std::to_string(c.balance) + " - " +
+                         std::to_string(c.amount));
             Account().Reset();
             if (c.balance > 0) (Account().*currency.add)(c.balance);
             int raised = 0;

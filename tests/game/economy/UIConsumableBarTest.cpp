@@ -39,8 +39,9 @@ struct UIConsumableBarTest : EconomyWorld {
 TEST_F(UIConsumableBarTest, ItStartsWithTheBalancesAndHiddenNoticesBesideTheCounters) {
     EXPECT_EQ(bar->diamondText->GetText(), "1234");
     EXPECT_EQ(bar->coinText->GetText(), "50");
-    EXPECT_EQ(TicketAlphas(), (std::vector<float> {1, 1, 1, 0, 0}));
-    for (auto [notice, counter] : {std::pair {bar->DiamondNotice(), bar->diamondText}, {bar->CoinNotice(), bar->coinText}}) {
+    EXPECT_EQ(TicketAlphas(), (std::vector<float>{1, 1, 1, 0, 0}));
+    for (auto [notice, counter] :
+         {std::pair{bar->DiamondNotice(), bar->diamondText}, {bar->CoinNotice(), bar->coinText}}) {
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->transform()->Parent(), counter->transform()->Parent());
         EXPECT_EQ(Place(notice), Place(counter) + bar->noticeOffset);
@@ -73,8 +74,7 @@ TEST_F(UIConsumableBarTest, AChangeShowsItsDeltaMovesTheNoticeAndCountsToTheNewA
     const Case cases[] = {
         {true, +10, "+10", 1244, "1,244", -40.0f, 0.0f}, // a gain rises into place
         {true, -10, "-10", 1224, "1,224", 0.0f, -40.0f}, // a loss sinks away
-        {true, -1234, "-1234", 0, "0", 0.0f, -40.0f},
-        {false, +1000, "+1000", 1050, "1,050", -40.0f, 0.0f},
+        {true, -1234, "-1234", 0, "0", 0.0f, -40.0f},    {false, +1000, "+1000", 1050, "1,050", -40.0f, 0.0f},
         {false, -50, "-50", 0, "0", 0.0f, -40.0f},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(UIConsumableBarTest, ADisabledBarIgnoresChangesAndShowsTheNextOneFromWher
     Account().AddDiamond(100);
     Account().RemoveStoryTicket(3);
     EXPECT_FALSE(bar->DiamondNotice()->gameObject()->ActiveSelf());
-    EXPECT_EQ(TicketAlphas(), (std::vector<float> {1, 1, 1, 0, 0}));
+    EXPECT_EQ(TicketAlphas(), (std::vector<float>{1, 1, 1, 0, 0}));
     bar->SetEnabled(true);
     Account().AddDiamond(1);
     EXPECT_EQ(bar->DiamondNotice()->GetText(), "+101");
@@ -147,9 +147,9 @@ TEST_F(UIConsumableBarTest, TheHelperAreasExplainEachConsumable) {
         const char* area;
         const char* key;
     };
-    for (const Case& c : {Case {"ConsumableBar/TicketHelperButton", "UI_TICKET_HELPER"},
-                          Case {"ConsumableBar/DiamondHelperButton", "UI_DIAMOND_HELPER"},
-                          Case {"ConsumableBar/CoinHelperButton", "UI_COIN_HELPER"}}) {
+    for (const Case& c : {Case{"ConsumableBar/TicketHelperButton", "UI_TICKET_HELPER"},
+                          Case{"ConsumableBar/DiamondHelperButton", "UI_DIAMOND_HELPER"},
+                          Case{"ConsumableBar/CoinHelperButton", "UI_COIN_HELPER"}}) {
         SCOPED_TRACE(c.area);
         engine::GameObject* area = canvas->transform()->Find(c.area)->gameObject();
         Tap(area);
@@ -163,7 +163,8 @@ TEST_F(UIConsumableBarTest, TheHelperAreasExplainEachConsumable) {
 }
 
 TEST(UIConsumableBarNumbers, CountersGroupThousandsWithCommas) {
-    const std::pair<int, const char*> cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"},
+    const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},
+                                                 {1000, "1,000"},   {1234567, "1,234,567"},
                                                  {-1234, "-1,234"}, {2147483647, "2,147,483,647"}};
     for (auto [value, text] : cases) EXPECT_EQ(UIConsumableBarBehaviour::GroupedNumber(value), text);
 }
