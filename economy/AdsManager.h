@@ -14,7 +14,8 @@ class AdsRequester;
 // before the first advert ended takes the outcome over.
 //
 // While enabled it listens to the current engine::AdvertService (set before the scene is
-// built); keep one enabled manager per scene, or each would pass the outcome on.
+// built). The first manager to hear an outcome takes the requester, so a second enabled
+// manager finds none and does nothing.
 class AdsManager : public engine::Component {
 public:
     // The requester whose advert is showing, or null.

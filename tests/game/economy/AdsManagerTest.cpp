@@ -109,6 +109,13 @@ TEST_F(AdsManagerTest, AnAdvertThatIsNotReadyIsNotShownAndADisabledManagerHearsN
     EXPECT_EQ(journal, std::vector<std::string>{"a complete"}) << "the request waited";
 }
 
+TEST_F(AdsManagerTest, ASecondManagerDoesNotPassTheOutcomeOnAgain) {
+    scene->CreateGameObject("SecondAdsManager")->AddComponent<AdsManager>();
+    AdsManager::ShowAds(a);
+    service.OnRewardedCompleted.Invoke();
+    EXPECT_EQ(journal, std::vector<std::string> {"a complete"});
+}
+
 TEST_F(AdsManagerTest, ARequesterDestroyedMeanwhileIsNeverCalled) {
     AdsManager::ShowAds(a);
     engine::GameObject::Destroy(a->gameObject());
