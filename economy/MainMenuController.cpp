@@ -21,32 +21,33 @@ PlayerAccountRecord* MainMenuController::Record() const {
     return &playerAccountRecordAsset->PlayerAccountRecord();
 }
 
-bool MainMenuController::IsAvailable(const std::string& stamp, void (PlayerAccountRecord::*store)(std::string),
-                                     const char* warning) {
-    PlayerAccountRecord* record = Record();
-    if (!record) return false;
-    const local_seconds now = engine::WallClock::LocalNow();
+std::optional<local_seconds> MainMenuController::ReadStamp(const std::string& stamp, const char* warning) {
     std::optional<local_seconds> last = DateTimeText::ParseLocal(stamp);
-    if (!last) {
-        engine::Log::Warning(warning + stamp);
-        (record->*store)(DateTimeText::Format(now));
-        last = DateTimeText::EarliestLocal();
-    }
-    return local_seconds{floor<days>(now)} > *last;
+    if (!last) engine::Log::Warning(warning + stamp);
+    return last;
+}
+
+bool MainMenuController::IsBeforeToday(std::optional<local_seconds> last, local_seconds now) {
+    // A stamp that does not parse counts as the earliest date-time: before any day.
+    return local_seconds{floor<days>(now)} > last.value_or(DateTimeText::EarliestLocal());
 }
 
 bool MainMenuController::IsDailyFreeTicketAvailable() {
     PlayerAccountRecord* record = Record();
     if (!record) return false;
-    return IsAvailable(record->LastFreeTicketTime(), &PlayerAccountRecord::SetLastFreeTicketTime,
-                       "Parse last free ticket time failed: ");
+    const local_seconds now = engine::WallClock::LocalNow();
+    std::optional<local_seconds> last = ReadStamp(record->LastFreeTicketTime(), "Parse last free ticket time failed: ");
+    if (!last) record->SetLastFreeTicketTime(DateTimeText::Format(now));
+    return IsBeforeToday(last, now);
 }
 
 bool MainMenuController::IsAdsTicketAvailable() {
     PlayerAccountRecord* record = Record();
     if (!record) return false;
-    return IsAvailable(record->LastAdsTicketTime(), &PlayerAccountRecord::SetLastAdsTicketTime,
-                       "Parse last ads ticket time failed: ");
+    const local_seconds now = engine::WallClock::LocalNow();
+    std::optional<local_seconds> last = ReadStamp(record->LastAdsTicketTime(), "Parse last ads ticket time failed: ");
+    if (!last) record->SetLastAdsTicketTime(DateTimeText::Format(now));
+    return IsBeforeToday(last, now);
 }
 
 void MainMenuController::GiftFreeTicket() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -92,7 +94,9 @@ public:
     void Start() override;
 
 private:
-    bool IsAvailable(const std::string& stamp, void (PlayerAccountRecord::*store)(std::string), const char* warning);
+    // The stamp's date-time, or nothing (logged with `warning`) when it does not parse.
+    static std::optional<std::chrono::local_seconds> ReadStamp(const std::string& stamp, const char* warning);
+    static bool IsBeforeToday(std::optional<std::chrono::local_seconds> last, std::chrono::local_seconds now);
     PlayerAccountRecord* Record() const;
     std::string ConfirmText(const char* key, int amount) const;
     engine::Routine TicketWatcher();

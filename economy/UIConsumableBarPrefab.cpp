@@ -38,7 +38,7 @@ void AddIcon(Transform* bar, const char* name, const char* sprite, float x) {
 
 // An invisible button over an area of the bar; a tap runs `show` on the bar.
 void AddHelperArea(Transform* bar, const char* name, float x, float width, UIConsumableBarBehaviour* behaviour,
-                   void (UIConsumableBarBehaviour::*show)()) {
+                   void (*show)(UIConsumableBarBehaviour&)) {
     RectTransform* rect = UIStyle::AddRect(bar, name, {x, 0.0f}, {width, BAR_SIZE.y});
     rect->gameObject()->AddComponent<Image>()->SetColor(Color::White().WithAlpha(0.0f));
     auto* button = rect->gameObject()->AddComponent<Button>();
@@ -46,7 +46,7 @@ void AddHelperArea(Transform* bar, const char* name, float x, float width, UICon
     // The button lives and goes with the bar.
     button->OnClick()
         .Subscribe([owner, show] {
-            if (UIConsumableBarBehaviour* bar = owner.Get()) (bar->*show)();
+            if (UIConsumableBarBehaviour* bar = owner.Get()) show(*bar);
         })
         .Release();
 }
@@ -95,10 +95,11 @@ UIConsumableBarBehaviour* UIConsumableBarPrefab::Build(Transform* parent, Player
     behaviour->coinText = AddCounter(bar, "CoinText", 450.0f);
 
     AddHelperArea(bar, "TicketHelperButton", TICKETS_X, TICKET_STEP * TICKET_SLOTS, behaviour,
-                  &UIConsumableBarBehaviour::ShowTicketHelperDialog);
+                  [](UIConsumableBarBehaviour& b) { b.ShowTicketHelperDialog(); });
     AddHelperArea(bar, "DiamondHelperButton", 45.0f, 310.0f, behaviour,
-                  &UIConsumableBarBehaviour::ShowDiamondHelperDialog);
-    AddHelperArea(bar, "CoinHelperButton", 395.0f, 310.0f, behaviour, &UIConsumableBarBehaviour::ShowCoinHelperDialog);
+                  [](UIConsumableBarBehaviour& b) { b.ShowDiamondHelperDialog(); });
+    AddHelperArea(bar, "CoinHelperButton", 395.0f, 310.0f, behaviour,
+                  [](UIConsumableBarBehaviour& b) { b.ShowCoinHelperDialog(); });
 
     root->SetActive(true);
     return behaviour;

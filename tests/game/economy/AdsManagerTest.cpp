@@ -113,7 +113,7 @@ TEST_F(AdsManagerTest, ASecondManagerDoesNotPassTheOutcomeOnAgain) {
     scene->CreateGameObject("SecondAdsManager")->AddComponent<AdsManager>();
     AdsManager::ShowAds(a);
     service.OnRewardedCompleted.Invoke();
-    EXPECT_EQ(journal, std::vector<std::string> {"a complete"});
+    EXPECT_EQ(journal, std::vector<std::string>{"a complete"});
 }
 
 TEST_F(AdsManagerTest, ARequesterDestroyedMeanwhileIsNeverCalled) {

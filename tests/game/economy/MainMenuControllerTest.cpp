@@ -11,31 +11,31 @@ namespace {
 // One ticket kind: its availability check, its gift, its stamp, what it gives and says.
 struct TicketKind {
     const char* name;
-    bool (MainMenuController::*available)();
-    void (MainMenuController::*gift)();
-    const std::string& (PlayerAccountRecord::*stamp)() const;
-    void (PlayerAccountRecord::*setStamp)(std::string);
+    bool (*available)(MainMenuController&);
+    void (*gift)(MainMenuController&);
+    std::string (*stamp)(const PlayerAccountRecord&);
+    void (*setStamp)(PlayerAccountRecord&, std::string);
     int amount;
     const char* notice;
     const char* parseWarning;
 };
 
-const TicketKind FREE{"free",
-                      &MainMenuController::IsDailyFreeTicketAvailable,
-                      &MainMenuController::GiftFreeTicket,
-                      &PlayerAccountRecord::LastFreeTicketTime,
-                      &PlayerAccountRecord::SetLastFreeTicketTime,
-                      2,
-                      "You received today's 2 free story tickets!",
-                      "Parse last free ticket time failed: "};
-const TicketKind ADS{"advert",
-                     &MainMenuController::IsAdsTicketAvailable,
-                     &MainMenuController::GiftAdsTicket,
-                     &PlayerAccountRecord::LastAdsTicketTime,
-                     &PlayerAccountRecord::SetLastAdsTicketTime,
-                     1,
-                     "Thanks for watching! You received 1 story ticket.",
-                     "Parse last ads ticket time failed: "};
+const TicketKind FREE {"free",
+                       [](MainMenuController& m) { return m.IsDailyFreeTicketAvailable(); },
+                       [](MainMenuController& m) { m.GiftFreeTicket(); },
+                       [](const PlayerAccountRecord& r) { return r.LastFreeTicketTime(); },
+                       [](PlayerAccountRecord& r, std::string text) { r.SetLastFreeTicketTime(std::move(text)); },
+                       2,
+                       "You received today's 2 free story tickets!",
+                       "Parse last free ticket time failed: "};
+const TicketKind ADS {"advert",
+                      [](MainMenuController& m) { return m.IsAdsTicketAvailable(); },
+                      [](MainMenuController& m) { m.GiftAdsTicket(); },
+                      [](const PlayerAccountRecord& r) { return r.LastAdsTicketTime(); },
+                      [](PlayerAccountRecord& r, std::string text) { r.SetLastAdsTicketTime(std::move(text)); },
+                      1,
+                      "Thanks for watching! You received 1 story ticket.",
+                      "Parse last ads ticket time failed: "};
 
 } // namespace
 
@@ -64,7 +64,7 @@ struct MainMenuControllerTest : EconomyWorld {
         std::snprintf(at, sizeof at, " %.2f", engine::Time::TimeSinceStart());
         heard.push_back(what + std::string(at));
     }
-    void Claimed(const TicketKind& kind, const char* when) { (Account().*kind.setStamp)(when); }
+    void Claimed(const TicketKind& kind, const char* when) { kind.setStamp(Account(), when); }
     void Wake() {
         menu->gameObject()->SetActive(true);
         Step(); // Start runs in this frame, at time 0.25
@@ -95,8 +95,8 @@ TEST_F(MainMenuControllerTest, ATicketIsAvailableOncePerLocalDayAndAClockSetBack
             SCOPED_TRACE(std::string(kind.name) + " stamp " + c.stamp + " now " + c.now);
             Claimed(kind, c.stamp);
             engine::WallClock::SetFixed(At(c.now));
-            EXPECT_EQ((menu->*kind.available)(), c.available);
-            EXPECT_EQ((Account().*kind.stamp)(), c.stamp) << "a check does not change a stamp that parses";
+            EXPECT_EQ(kind.available(*menu), c.available);
+            EXPECT_EQ(kind.stamp(Account()), c.stamp) << "a check does not change a stamp that parses";
         }
     }
 }
@@ -107,11 +107,11 @@ TEST_F(MainMenuControllerTest, AStampThatDoesNotParseIsLoggedReplacedByNowAndCou
             SCOPED_TRACE(std::string(kind.name) + " '" + bad + "'");
             Claimed(kind, bad);
             testing_support::LogCapture log;
-            EXPECT_TRUE((menu->*kind.available)());
+            EXPECT_TRUE(kind.available(*menu));
             EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
                       std::vector<std::string>{kind.parseWarning + std::string(bad)});
-            EXPECT_EQ((Account().*kind.stamp)(), "2026-12-24 12:00:00");
-            EXPECT_FALSE((menu->*kind.available)()) << "the replaced stamp waits for tomorrow";
+            EXPECT_EQ(kind.stamp(Account()), "2026-12-24 12:00:00");
+            EXPECT_FALSE(kind.available(*menu)) << "the replaced stamp waits for tomorrow";
         }
     }
 }
@@ -136,16 +136,16 @@ TEST_F(MainMenuControllerTest, GiftsGiveOncePerDayUpToTheCapAndSayWhatTheyGave) 
         for (const Day& step : days) {
             SCOPED_TRACE(std::string(kind.name) + " at " + step.now);
             engine::WallClock::SetFixed(At(step.now));
-            const std::string stampBefore = (Account().*kind.stamp)();
+            const std::string stampBefore = kind.stamp(Account());
             Account().RemoveStoryTicket(Account().StoryTicketAmount());
             if (step.ticketsBefore > 0) Account().AddStoryTicket(step.ticketsBefore);
             const std::size_t noticesBefore = Notices().size();
 
-            (menu->*kind.gift)();
+            kind.gift(*menu);
 
             const int expected = step.ticketsAfter >= 0 ? step.ticketsAfter : step.ticketsBefore + kind.amount;
             EXPECT_EQ(Account().StoryTicketAmount(), expected);
-            EXPECT_EQ((Account().*kind.stamp)(), step.given ? std::string(step.now) : stampBefore);
+            EXPECT_EQ(kind.stamp(Account()), step.given ? std::string(step.now) : stampBefore);
             std::vector<std::string> notices = Notices();
             ASSERT_EQ(notices.size(), noticesBefore + (step.given ? 1 : 0));
             if (step.given) {
