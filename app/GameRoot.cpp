@@ -5,6 +5,7 @@
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/TextEmojiAtlas.h"
 #include "dialogue/DialogueManager.h"
+#include "economy/HouseAdvert.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
@@ -45,6 +46,8 @@ engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
     AddPlayerPersistentData(*root);
     AudioController::Build(scene, root->transform());
     AppRootPrefab::Build(*root);
+    // The run's advertising service: owned by the kept root, current while it lives.
+    root->AddComponent<HouseAdvert>()->mode = HouseAdvert::LaunchMode();
     engine::GameObject::DontDestroyOnLoad(root);
     return root;
 }

@@ -7,8 +7,9 @@ class Scene;
 
 // The objects every scene of a run shares, built once into the first scene and kept
 // across scene loads: the player's records (loaded at start, saved on focus loss and
-// quit), the game's audio, the story database in the dialogue runtime, and the scene
-// loader with its transitions and loading screen (AppRootPrefab).
+// quit), the game's audio, the story database in the dialogue runtime, the scene loader
+// with its transitions and loading screen (AppRootPrefab), and the advertising service
+// (HouseAdvert, in the mode of `--adverts`).
 class GameRoot {
 public:
     static constexpr const char* OBJECT_NAME = "MainApp";

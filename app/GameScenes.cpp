@@ -16,6 +16,7 @@
 #include "content/story/StoryContentTypes.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
+#include "economy/HouseAdvert.h"
 #include "records/GameRecordAssets.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
@@ -34,6 +35,7 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
     commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
     commandLine.AddFlag("--panel", true, "open a panel of the main menu when it starts (Settings)");
+    commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
 }
 
 namespace {
@@ -108,6 +110,14 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
 
     // A language asked for on the command line is in force before any scene picks one.
     if (options.Has("--language")) dialogue::Localization::SetLanguage(options.Get("--language"));
+    if (options.Has("--adverts")) {
+        const std::string adverts = options.Get("--adverts");
+        if (std::optional<HouseAdvert::Mode> mode = HouseAdvert::ParseMode(adverts)) {
+            HouseAdvert::SetLaunchMode(*mode);
+        } else {
+            engine::Log::Error("--adverts " + adverts + " is none of ready, unavailable, skip; adverts stay ready.");
+        }
+    }
 
     const std::vector<ScriptedTaps::Tap> taps = TapsOf(options);
     // The start scene comes first: it is where the game starts.

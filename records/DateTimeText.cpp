@@ -3,9 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 
 #include "engine/core/StringUtil.h"
+#include "engine/core/WallClock.h"
 
 using namespace std::chrono;
 
@@ -83,11 +83,6 @@ local_seconds DateTimeText::EarliestLocal() { return local_days {year {MIN_YEAR}
 
 sys_seconds DateTimeText::UniversalNow() { return floor<seconds>(system_clock::now()); }
 
-local_seconds DateTimeText::LocalNow() { return ToLocal(UniversalNow()); }
+local_seconds DateTimeText::LocalNow() { return engine::WallClock::LocalNow(); }
 
-local_seconds DateTimeText::ToLocal(sys_seconds time) {
-    std::time_t stamp = system_clock::to_time_t(system_clock::time_point {time.time_since_epoch()});
-    std::tm local {};
-    if (localtime_r(&stamp, &local) == nullptr) return local_seconds {time.time_since_epoch()};
-    return local_seconds {time.time_since_epoch() + seconds {local.tm_gmtoff}};
-}
+local_seconds DateTimeText::ToLocal(sys_seconds time) { return engine::WallClock::ToLocal(time); }

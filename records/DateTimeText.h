@@ -30,7 +30,8 @@ public:
     static std::chrono::sys_seconds EarliestUniversal();
     static std::chrono::local_seconds EarliestLocal();
 
-    // The current universal time, and the current local wall-clock time of this machine.
+    // The current universal time, and the current local wall-clock time
+    // (engine::WallClock: this machine's clock and zone, unless a test moved or fixed it).
     static std::chrono::sys_seconds UniversalNow();
     static std::chrono::local_seconds LocalNow();
     // The local wall-clock reading of a universal time.
