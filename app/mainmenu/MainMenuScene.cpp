@@ -10,6 +10,12 @@
 #include "app/mainmenu/LockedFunctionButton.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
+#include "economy/AdsManager.h"
+#include "economy/MainMenuController.h"
+#include "economy/PlayerAccountManager.h"
+#include "economy/RewardedVideoAdsRequester.h"
+#include "economy/StoryTicketAdsEventHandler.h"
+#include "economy/UIConsumableBarPrefab.h"
 #include "records/GameRecordAssets.h"
 #include "app/views/AppViews.h"
 #include "engine/assets/Assets.h"
@@ -75,10 +81,44 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
         AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key)->gameObject()->AddComponent<LockedFunctionButton>();
         y -= 140.0f;
     }
+    // The menu controller shows one group when it starts; the other stays hidden until then.
     start->gameObject()->SetActive(!firstSectionFinished);
     full->gameObject()->SetActive(firstSectionFinished);
     view.startButtons = {first, later};
     view.startButtonText = LabelOf(firstSectionFinished ? later : first);
+}
+
+// The menu's economy: the account manager every spend goes through, the ticket logic and
+// its watchers, the consumable bar, the ticket button and the advert that pays for a ticket.
+void BuildEconomy(Scene& scene, UIMainMenuBehaviour& view, const MainMenuGuidePrefab::Areas& areas) {
+    GameRecordAssets& records = GameRecordAssets::Shared();
+    GameObject* logic = scene.CreateGameObject("Main Menu Controller");
+    logic->AddComponent<PlayerAccountManager>()->playerAccountRecordAsset = &records.playerAccountRecordAsset;
+    auto* controller = logic->AddComponent<MainMenuController>();
+    controller->playerAccountRecordAsset = &records.playerAccountRecordAsset;
+    controller->chapterRecordAsset = &records.chapterRecordAsset;
+    controller->startCoreButtons = areas.coreButtons->Find("StartCoreButtons")->gameObject();
+    controller->defaultCoreButtons = areas.coreButtons->Find("DefaultCoreButtons")->gameObject();
+    logic->AddComponent<AdsManager>();
+    auto* handler = logic->AddComponent<StoryTicketAdsEventHandler>();
+    handler->mainMenuController = controller;
+    auto* requester = logic->AddComponent<RewardedVideoAdsRequester>();
+    requester->rewardedVideoEventHandler = handler;
+
+    UIConsumableBarPrefab::Build(areas.consumableBar, &records.playerAccountRecordAsset);
+    AdvancedButton* ticket = AppViews::AddLabelledButton(areas.consumableBar, MainMenuScene::TICKET_BUTTON_NAME, {-130.0f, 330.0f},
+                                                         {360.0f, 96.0f}, UITheme::ButtonKind::Primary,
+                                                         UIButtonCategory::Default, "UI_TICKET_BUTTON");
+    RectTransform* mark = UIStyle::AddRect(ticket->transform(), "AdsText", {150.0f, 44.0f}, {110.0f, 44.0f});
+    UIStyle::AddRoundedImage(mark, UIStyle::INK, 20);
+    UIStyle::AddLabel(UIStyle::AddStretched(mark, "Label"), "AD", UITheme::CAPTION_SIZE - 8.0f, UIStyle::ON_ACCENT, true);
+    ticket->gameObject()->SetActive(false);
+
+    view.mainMenuController = controller;
+    view.adsRequester = requester;
+    view.dailyFreeTicketButton = ticket;
+    view.dailyFreeTicketRectTransform = static_cast<RectTransform*>(ticket->transform());
+    view.adsText = mark->gameObject();
 }
 
 std::vector<std::shared_ptr<Sprite>> CoverPortraits() {
@@ -147,6 +187,7 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     view->characterSwitchButton = switchButton;
     view->settingPanel = MainMenuSettingsPanel::Build(canvas, audio, services.localization);
     view->openPanelAtStart = openPanel;
+    BuildEconomy(scene, *view, areas);
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

@@ -18,6 +18,7 @@ public:
     static constexpr const char* SETTINGS_BUTTON_NAME = "SettingsButton";
     static constexpr const char* QUIT_BUTTON_NAME = "QuitButton";
     static constexpr const char* CHARACTER_SWITCH_BUTTON_NAME = "CharacterSwitchButton";
+    static constexpr const char* TICKET_BUTTON_NAME = "TicketButton";
 
     // `openPanel`: a panel to open when the menu starts (empty: none).
     static void Build(engine::Scene& scene, const std::string& openPanel = {});

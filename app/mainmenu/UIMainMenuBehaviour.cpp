@@ -2,6 +2,9 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/scenes/SceneLoader.h"
+#include "economy/AdsManager.h"
+#include "economy/AdsRequester.h"
+#include "economy/MainMenuController.h"
 #include "content/ChapterID.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tweens/Sequence.h"
+#include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,12 +26,14 @@
 #include "ui/UIController.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_AskConfirm.h"
+#include "ui/UIDialog_Notice.h"
 #include "ui/UIManager.h"
 #include "ui/UIOverlayDefault.h"
 
 using namespace engine;
 
 bool UIMainMenuBehaviour::HasChapterRecord() const {
+    if (mainMenuController) return mainMenuController->HasChapterRecord();
     return chapterRecordAsset && chapterRecordAsset->ChapterRecord().HasChapter(ChapterID(1, 2));
 }
 
@@ -65,12 +71,82 @@ void UIMainMenuBehaviour::OnEnable() {
     if (settingButton) connections.push_back(settingButton->OnClick().Subscribe([this] { ShowSetting(); }));
     if (quitButton) connections.push_back(quitButton->OnClick().Subscribe([this] { QuitGame(); }));
     connections.push_back(UIController::OnEmptyBack().Subscribe([this] { QuitGame(); }));
+    if (dailyFreeTicketButton) {
+        connections.push_back(dailyFreeTicketButton->OnClick().Subscribe([this] { OnTicketButtonClicked(); }));
+    }
+    if (mainMenuController) {
+        connections.push_back(mainMenuController->OnFreeTicketAvailable.Subscribe([this] {
+            if (adsText) adsText->SetActive(false);
+            ShowFreeTicketButton(true);
+        }));
+        connections.push_back(mainMenuController->OnAdsTicketAvailable.Subscribe([this] {
+            if (adsText) adsText->SetActive(true);
+            ShowFreeTicketButton(true);
+        }));
+    }
 }
 
-void UIMainMenuBehaviour::OnDisable() { connections.clear(); }
+void UIMainMenuBehaviour::OnDisable() {
+    connections.clear();
+    if (ticketButtonTween) ticketButtonTween->Kill();
+}
 
 void UIMainMenuBehaviour::OnDestroy() {
     if (portraitTween) portraitTween->Kill();
+}
+
+void UIMainMenuBehaviour::OnTicketButtonClicked() {
+    if (!mainMenuController) return;
+    if (mainMenuController->IsDailyFreeTicketAvailable()) {
+        UIDialog_AskConfirm* ask = UIDialogController::SpawnDialogAskConfirm(true);
+        if (!ask) return;
+        ask->SetDialogText(mainMenuController->FreeTicketConfirmText());
+        WeakRef<UIMainMenuBehaviour> view(this);
+        ask->OnConfirmed.Subscribe([view] {
+            UIMainMenuBehaviour* shown = view.Get();
+            if (!shown) return;
+            if (shown->mainMenuController) shown->mainMenuController->GiftFreeTicket();
+            shown->ShowFreeTicketButton(false);
+        }).Release();
+        return;
+    }
+    if (!mainMenuController->IsAdsTicketAvailable()) return;
+    if (!adsRequester || !adsRequester->IsAdsReady()) {
+        if (UIDialog_Notice* notice = UIDialogController::SpawnDialogNotice(true)) {
+            notice->SetDialogText(UIManager::GetLocalizedText("ADS_LOADING"));
+        }
+        return;
+    }
+    UIDialog_AskConfirm* ask = UIDialogController::SpawnDialogAskConfirm(true);
+    if (!ask) return;
+    ask->SetDialogText(mainMenuController->AdsTicketConfirmText());
+    WeakRef<UIMainMenuBehaviour> view(this);
+    ask->OnConfirmed.Subscribe([view] {
+        UIMainMenuBehaviour* shown = view.Get();
+        if (!shown) return;
+        AdsManager::ShowAds(shown->adsRequester);
+        shown->ShowFreeTicketButton(false);
+    }).Release();
+}
+
+void UIMainMenuBehaviour::ShowFreeTicketButton(bool isShow) {
+    if (!dailyFreeTicketButton) return;
+    if (!isShow) {
+        if (!ticketButtonTween) return;
+        dailyFreeTicketButton->gameObject()->SetActive(false);
+        ticketButtonTween->Kill();
+        return;
+    }
+    dailyFreeTicketButton->gameObject()->SetActive(true);
+    if (ticketButtonTween) ticketButtonTween->Kill();
+    Transform& button = dailyFreeTicketRectTransform ? *dailyFreeTicketRectTransform : *dailyFreeTicketButton->transform();
+    button.SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Tweens::PunchScale(button, punchScale, punchDuration, 10, 1.0f));
+    sequence->Append(Tweens::PunchScale(button, punchScale * 0.5f, punchDuration, 10, 1.0f));
+    sequence->AppendInterval(2.0f);
+    sequence->SetLoops(-1, LoopType::Restart);
+    ticketButtonTween = sequence;
 }
 
 void UIMainMenuBehaviour::UpdateStartGameButton() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tweens/Tween.h"
 
 namespace engine {
@@ -17,10 +18,14 @@ class RectTransform;
 class RichText;
 class Sprite;
 } // namespace engine
+class AdsRequester;
 class ChapterRecordAsset;
+class MainMenuController;
 class UIOverlayDefault;
 
-// The main menu's view: the cover portrait that slides in a new face on request, the
+// The main menu's view: the ticket button (shown with a looping punch when the daily free
+// ticket or the advert ticket is announced, asking first, the advert one through a
+// rewarded advert), the cover portrait that slides in a new face on request, the
 // start button (its label says "Continue" once the player has gone past the first
 // section, and it plays the last section played), the settings pop-up, and quitting
 // (the quit button and the back key with nothing open both ask first).
@@ -34,6 +39,14 @@ public:
     static constexpr const char* mainMenuBGM = "MainMenu";
 
     // Settings.
+    MainMenuController* mainMenuController = nullptr;
+    AdsRequester* adsRequester = nullptr;
+    engine::Button* dailyFreeTicketButton = nullptr;
+    engine::RectTransform* dailyFreeTicketRectTransform = nullptr;
+    // The mark that shows the ticket button is the advert variant.
+    engine::GameObject* adsText = nullptr;
+    engine::Vector3 punchScale {0.18f, 0.18f, 0.0f};
+    float punchDuration = 0.5f;
     ChapterRecordAsset* chapterRecordAsset = nullptr;
     engine::Image* portraitImage = nullptr;
     engine::RectTransform* portraitRectTransform = nullptr;
@@ -58,6 +71,8 @@ public:
     // Whether the player has gone past chapter 1 section 1 (the record holds section 2).
     bool HasChapterRecord() const;
     void UpdateStartGameButton();
+    void OnTicketButtonClicked();
+    void ShowFreeTicketButton(bool isShow);
     void ShowSetting();
     void QuitGame();
     void RandomCharacterPortrait();
@@ -76,5 +91,6 @@ private:
     engine::Vector2 portraitStart;
     int portraitIndex = 0;
     engine::TweenPtr portraitTween;
+    engine::TweenPtr ticketButtonTween;
     std::vector<engine::Connection> connections;
 };
