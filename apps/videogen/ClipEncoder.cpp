@@ -34,8 +34,17 @@ bool ClipEncoder::Open(const std::filesystem::path& file, int width, int height,
     sound_ = sound && sound->Frames() > 0 ? sound : nullptr;
     if (!packet_ || !OpenPicture(width, height, fps, quality, problem)) return false;
     if (sound_ && !OpenSound(problem)) return false;
-    if ((result = avio_open(&output_->context->pb, file.string().c_str(), AVIO_FLAG_WRITE)) < 0 ||
-        (result = avformat_write_header(output_->context, nullptr)) < 0) {
+    if ((result = avio_open(&output_->context->pb, file.string().c_str(), AVIO_FLAG_WRITE)) < 0) {
+        problem = ErrorText(result);
+        return false;
+    }
+    // The index goes before the pictures, so a player reads the clip's length and
+    // layout first (and a cut-short copy still opens and plays what it holds).
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "+faststart", 0);
+    result = avformat_write_header(output_->context, &options);
+    av_dict_free(&options);
+    if (result < 0) {
         problem = ErrorText(result);
         return false;
     }

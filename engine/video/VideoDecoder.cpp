@@ -91,6 +91,22 @@ bool VideoDecoder::AdvanceTo(double seconds) {
     return changed;
 }
 
+bool VideoDecoder::Rewind() {
+    const AVStream& stream = *input_->streams[stream_];
+    std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+    bool sought = av_seek_frame(input_.get(), stream_, start, AVSEEK_FLAG_BACKWARD) >= 0;
+    avcodec_flush_buffers(codec_.get());
+    av_frame_unref(current_.get());
+    av_frame_unref(next_.get());
+    currentIndex_ = -1;
+    currentTime_ = 0.0;
+    nextIndex_ = 0;
+    hasNext_ = false;
+    draining_ = false;
+    finished_ = !sought;
+    return sought;
+}
+
 bool VideoDecoder::ConvertCurrent(std::uint8_t* pixels, int pitch) {
     if (currentIndex_ < 0 || !current_->data[0]) return false;
     scaler_.reset(sws_getCachedContext(scaler_.release(), current_->width, current_->height,

@@ -38,6 +38,9 @@ public:
     bool Finished() const { return finished_ && !hasNext_; }
     // Frames decoded and passed over unseen, since Open.
     long DroppedFrames() const { return dropped_; }
+    // Back to before the first frame (the next AdvanceTo shows it again). False when the
+    // file cannot seek; the decoder is then finished.
+    bool Rewind();
     // Writes the current frame into Width() x Height() ARGB8888 pixels. False when
     // there is no current frame.
     bool ConvertCurrent(std::uint8_t* pixels, int pitch);

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
@@ -119,19 +120,19 @@ void VideoPlayer::Close() {
 
 void VideoPlayer::Play() {
     Stop();
-    time_ = 0.0;
     playFrame_ = engine::Time::FrameCount();
-    // Decoding goes forward only: a clip played before is opened afresh.
-    if (decoder_ && decoder_->CurrentIndex() > 0) {
-        std::shared_ptr<AudioClip> sound = sound_;
-        decoder_.reset();
-        sound_ = std::move(sound);
-    }
     if (!Prepare()) {
         endOwed_ = true;
         return;
     }
-    if (decoder_->AdvanceTo(0.0)) ShowCurrentFrame();
+    StartAt(0.0);
+}
+
+void VideoPlayer::StartAt(double seconds) {
+    // Decoding goes forward only: a clip that has shown frames starts over.
+    if (decoder_->CurrentIndex() >= 0) decoder_->Rewind();
+    time_ = seconds;
+    if (decoder_->AdvanceTo(seconds)) ShowCurrentFrame();
     playing_ = true;
     PlaySound();
 }
@@ -152,12 +153,19 @@ void VideoPlayer::Update() {
     }
     if (!playing_) return;
     double length = decoder_->Length();
-    time_ += engine::Time::UnscaledDeltaTime();
-    if (length > 0.0) time_ = std::min(time_, length);
+    double time = time_ + engine::Time::UnscaledDeltaTime();
+    time_ = length > 0.0 ? std::min(time, length) : time;
     if (decoder_->AdvanceTo(time_)) ShowCurrentFrame();
     // A clip that does not know its length ends with its last frame.
-    bool ended = length > 0.0 ? time_ >= length : decoder_->Finished();
-    if (ended) Finish();
+    bool ended = length > 0.0 ? time >= length : decoder_->Finished();
+    if (!ended) return;
+    if (loop_) {
+        StartAt(length > 0.0 ? std::fmod(time - length, length) : 0.0);
+    } else {
+        playing_ = false;
+    }
+    // Last, so a listener may Stop or Play again.
+    onLoopPointReached_.Invoke(*this);
 }
 
 void VideoPlayer::OnDisable() { Stop(); }
@@ -185,11 +193,6 @@ void VideoPlayer::PlaySound() {
 
 void VideoPlayer::StopSound() {
     if (AudioSource* source = audio_.Get(); source && source->Clip() == sound_.get()) source->Stop();
-}
-
-void VideoPlayer::Finish() {
-    playing_ = false;
-    onLoopPointReached_.Invoke(*this);
 }
 
 } // namespace engine

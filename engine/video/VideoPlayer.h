@@ -30,7 +30,7 @@ class VideoDecoder;
 // a frame of the shipped 960x540 clip costs about a millisecond (bench_video).
 //
 // OnLoopPointReached is raised once when playback reaches the clip's end (the last
-// frame stays shown). Stop raises nothing. A clip that is missing or cannot be read logs
+// frame stays shown), or each time round when it loops. Stop raises nothing. A clip that is missing or cannot be read logs
 // one error naming the file and the reason, and Play then raises the event in the next
 // frame, so whoever waits for the end goes straight on.
 //
@@ -60,8 +60,11 @@ public:
     // Stops where it is (the frame stays shown, the sound stops); no event.
     void Stop();
     bool IsPlaying() const { return playing_; }
+    // A looping clip starts again at its end (raising the end event each time).
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
 
-    // Seconds played since Play (unscaled), at most Length().
+    // Seconds into the clip (unscaled time since Play, or since the last loop), at most Length().
     double Time() const { return time_; }
     // The clip's length in seconds; 0 until it is open.
     double Length() const;
@@ -77,7 +80,8 @@ public:
     // The clip's sound, null when it has none or no audio system is open.
     const std::shared_ptr<AudioClip>& SoundClip() const { return sound_; }
 
-    // Raised once when playback reaches the end (or right after a failed Play).
+    // Raised when playback reaches the end (each time, when looping), or in the frame
+    // after a failed Play.
     Event<VideoPlayer&>& OnLoopPointReached() { return onLoopPointReached_; }
 
     void Update() override;
@@ -87,10 +91,11 @@ private:
     void Close();
     bool Open(const std::filesystem::path& file);
     void OpenSound(const std::filesystem::path& file);
+    // Starts the picture and the sound over from `seconds` into the clip.
+    void StartAt(double seconds);
     void ShowCurrentFrame();
     void PlaySound();
     void StopSound();
-    void Finish();
 
     std::filesystem::path path_;
     std::string address_;
@@ -104,6 +109,7 @@ private:
     double time_ = 0.0;
     long playFrame_ = -1; // the frame Play was called in: time starts with the next one
     bool playing_ = false;
+    bool loop_ = false;
     bool failed_ = false;
     bool endOwed_ = false; // a failed Play raises the end next frame
 };

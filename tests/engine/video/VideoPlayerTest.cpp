@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
@@ -60,6 +61,20 @@ TEST_F(VideoPlayerTest, PlaysFramesByRealTimeAndReachesTheEndOnce) {
     EXPECT_EQ(player->FrameIndex(), 24);
 }
 
+TEST_F(VideoPlayerTest, ALoopingClipStartsAgainAndRaisesTheEventEachTime) {
+    auto* player = AddPlayer();
+    player->SetLoop(true);
+    player->Play();
+    for (int i = 0; i < 29; ++i) Frame(0.25f); // 7.25 s
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_DOUBLE_EQ(player->Time(), 0.25);
+    EXPECT_EQ(player->FrameIndex(), 6);
+    EXPECT_EQ(heard->PlayingCount("intro"), 1) << "the sound starts over with it";
+    for (int i = 0; i < 28; ++i) Frame(0.25f);
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(VideoPlayerTest, StopEndsPlaybackAndTheSoundWithoutTheEndEvent) {
     auto* player = AddPlayer();
     player->Play();
@@ -71,6 +86,27 @@ TEST_F(VideoPlayerTest, StopEndsPlaybackAndTheSoundWithoutTheEndEvent) {
     for (int i = 0; i < 10; ++i) Frame(1.0f);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(player->FrameIndex(), shown) << "the frame stays where it stopped";
+}
+
+// A copy cut short (its index first, half its pictures) plays what it holds, keeps the
+// last frame it had and still ends once at the length its index gives.
+TEST_F(VideoPlayerTest, ACutShortClipPlaysWhatItHoldsAndEndsOnce) {
+    auto cut = std::filesystem::temp_directory_path() / ("video-cut-" + std::to_string(::getpid()) + ".mp4");
+    {
+        std::ifstream in(std::filesystem::path(std::getenv("GAME_CONTENT_DIR")) / INTRO, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    testing_support::LogCapture log;
+    auto* player = AddPlayer(cut.string());
+    player->Play();
+    ASSERT_TRUE(player->IsPlaying());
+    for (int i = 0; i < 40; ++i) Frame(0.25f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GT(player->FrameIndex(), 0);
+    EXPECT_LT(player->FrameIndex(), 167);
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    std::filesystem::remove(cut);
 }
 
 // Callers wait for the end to go on: a clip that cannot be played says why once and
