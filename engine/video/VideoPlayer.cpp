@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoSoundTrack.h"
-
-#include <SDL.h>
 
 namespace engine {
 
@@ -100,8 +100,14 @@ bool VideoPlayer::Open(const std::filesystem::path& file) {
         if (sprite_) sprite_->SetName(file.stem().string());
         if (Image* image = target_.Get()) image->SetSprite(sprite_);
     }
+    if (!texture_) {
+        decoder_.reset();
+        failed_ = true;
+        ReportFailure(file.string(), "no room for its picture");
+        return false;
+    }
     if (!sound_) OpenSound(file);
-    return texture_ != nullptr;
+    return true;
 }
 
 void VideoPlayer::OpenSound(const std::filesystem::path& file) {
