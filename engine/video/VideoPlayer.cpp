@@ -158,6 +158,7 @@ void VideoPlayer::Update() {
         return;
     }
     if (!playing_) return;
+    if (soundOwed_) PlaySound();
     double length = decoder_->Length();
     double time = time_ + engine::Time::UnscaledDeltaTime();
     time_ = length > 0.0 ? std::min(time, length) : time;
@@ -192,12 +193,17 @@ void VideoPlayer::PlaySound() {
         if (!source) source = gameObject()->AddComponent<AudioSource>();
         audio_ = source;
     }
+    // A source added while its scene is still being built is not awake yet: the sound
+    // then starts with the first update, when the picture starts moving too.
+    soundOwed_ = !source->IsActiveAndEnabled();
+    if (soundOwed_) return;
     source->SetClip(sound_);
     source->SetLoop(false);
     source->Play();
 }
 
 void VideoPlayer::StopSound() {
+    soundOwed_ = false;
     if (AudioSource* source = audio_.Get(); source && source->Clip() == sound_.get()) source->Stop();
 }
 
