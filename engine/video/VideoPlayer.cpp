@@ -22,11 +22,6 @@ namespace engine {
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-    std::filesystem::path folder = Assets::ContentDirFromEnvironment();
-    return folder.empty() ? std::filesystem::path("content") : folder;
-}
-
 void ReportFailure(const std::string& clip, const std::string& reason) {
     Log::Error(Format("Video clip {0} cannot be played: {1}", clip, reason));
 }
@@ -56,7 +51,7 @@ std::filesystem::path VideoPlayer::ClipFile() const {
         return entry ? entry->path : std::filesystem::path();
     }
     if (path_.empty() || path_.is_absolute()) return path_;
-    return ContentFolder() / path_;
+    return AudioSystem::ContentFolder() / path_;
 }
 
 void VideoPlayer::SetTargetImage(Image* image) {
@@ -121,6 +116,7 @@ void VideoPlayer::OpenSound(const std::filesystem::path& file) {
 void VideoPlayer::Close() {
     decoder_.reset();
     sound_.reset();
+    time_ = 0.0;
     failed_ = false;
 }
 
