@@ -73,7 +73,8 @@ void FrameComposer::DrawElement(const VideoRecipe::Element& element, const Pictu
     if (element.kind == VideoRecipe::Kind::Picture) {
         const VideoRecipe::Box& a = element.crop;
         const VideoRecipe::Box& b = element.cropEnd.width > 0 ? element.cropEnd : element.crop;
-        Picture::Area crop{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.width, b.width, t), Lerp(a.height, b.height, t)};
+        Picture::Area crop{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.width, b.width, t),
+                           Lerp(a.height, b.height, t)};
         frame.Draw(art, crop, {0, 0, width, height}, alpha);
         return;
     }

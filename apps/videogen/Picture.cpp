@@ -54,7 +54,8 @@ std::optional<Picture> Picture::FromSurface(SDL_Surface* surface) {
     if (!argb) return std::nullopt;
     Picture picture(argb->w, argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             std::uint32_t alpha = Channel(row[x], 24);
             std::uint32_t colour = Scale(row[x] | 0xFF000000u, alpha + (alpha >> 7));
@@ -96,8 +97,11 @@ void Picture::Draw(const Picture& source, Area from, Area to, double alpha) {
             if (opacity < 256) src = Scale(src, opacity);
             std::uint32_t cover = Channel(src, 24);
             // Most pixels of our art are wholly opaque or wholly clear.
-            if (cover == 255) row[x] = src;
-            else if (cover != 0) row[x] = Over(src, row[x]);
+            if (cover == 255) {
+                row[x] = src;
+            } else if (cover != 0) {
+                row[x] = Over(src, row[x]);
+            }
         }
     }
 }

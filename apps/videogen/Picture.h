@@ -18,7 +18,8 @@ public:
     };
 
     Picture() = default;
-    Picture(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height, 0xFF000000u) {}
+    Picture(int width, int height)
+        : width_(width), height_(height), pixels_(std::size_t(width) * height, 0xFF000000u) {}
 
     static std::optional<Picture> Load(const std::filesystem::path& file, std::string& problem);
     // Copies (and premultiplies) a surface of any format; the caller keeps the surface.

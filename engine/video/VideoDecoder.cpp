@@ -110,8 +110,8 @@ bool VideoDecoder::Rewind() {
 bool VideoDecoder::ConvertCurrent(std::uint8_t* pixels, int pitch) {
     if (currentIndex_ < 0 || !current_->data[0]) return false;
     scaler_.reset(sws_getCachedContext(scaler_.release(), current_->width, current_->height,
-                                       static_cast<AVPixelFormat>(current_->format), width_, height_,
-                                       AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                       static_cast<AVPixelFormat>(current_->format), width_, height_, AV_PIX_FMT_RGB32,
+                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) return false;
     // RGB32 is ARGB in native-endian 32-bit words: SDL's ARGB8888, the textures' format.
     std::uint8_t* planes[4] = {pixels, nullptr, nullptr, nullptr};

@@ -89,8 +89,8 @@ bool VideoPlayer::Open(const std::filesystem::path& file) {
     }
     // A texture of the same size is kept, so a replay does not re-point the image.
     if (!texture_ || texture_->Width() != decoder_->Width() || texture_->Height() != decoder_->Height()) {
-        texture_ = Texture::CreateSolid(decoder_->Width(), decoder_->Height(), Color::Black(),
-                                        file.filename().string());
+        texture_ =
+            Texture::CreateSolid(decoder_->Width(), decoder_->Height(), Color::Black(), file.filename().string());
         sprite_ = Sprite::Create(texture_);
         if (sprite_) sprite_->SetName(file.stem().string());
         if (Image* image = target_.Get()) image->SetSprite(sprite_);

@@ -111,7 +111,7 @@ private:
     bool playing_ = false;
     bool loop_ = false;
     bool failed_ = false;
-    bool endOwed_ = false;   // a failed Play raises the end next frame
+    bool endOwed_ = false; // a failed Play raises the end next frame
     bool soundOwed_ = false; // Play came before the audio source was awake
 };
 

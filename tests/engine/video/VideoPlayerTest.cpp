@@ -128,8 +128,11 @@ TEST_F(VideoPlayerTest, AClipThatCannotBeReadLogsOneErrorAndEndsNextFrame) {
         testing_support::LogCapture log;
         ends = 0;
         auto* player = AddPlayer();
-        if (c.address) player->SetClipAddress(c.clip);
-        else player->SetClipPath(c.clip);
+        if (c.address) {
+            player->SetClipAddress(c.clip);
+        } else {
+            player->SetClipPath(c.clip);
+        }
         player->Play();
         EXPECT_FALSE(player->Prepare()) << c.clip << ": asking again does not log again";
         EXPECT_FALSE(player->IsPlaying());
