@@ -22,9 +22,11 @@ bool Near(engine::Color a, engine::Color b) {
 
 } // namespace
 
+struct VideoRenderTest : VideoTestWorld {};
+
 // With no display, a full-screen UI image shows the decoded frame through the offscreen
 // backend: the screen holds the video's picture (at half size), not a blank.
-TEST_F(VideoTestWorld, AHeadlessRunDrawsTheVideoFrameIntoAFullScreenImage) {
+TEST_F(VideoRenderTest, AHeadlessRunDrawsTheVideoFrameIntoAFullScreenImage) {
     backend = engine::OffscreenBackend::Create(480, 270);
     ASSERT_NE(backend, nullptr);
     engine::GameObject* canvasObject = scene->CreateGameObject("Canvas");
