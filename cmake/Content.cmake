@@ -1,7 +1,9 @@
 # The shipped content: every file under data/ is copied into the build's content
 # folder, except SVG art, which is rasterised to PNG with rsvg-convert, and sound
-# recipes (*.sound), which the repo's soundgen tool (apps/soundgen) renders to WAV (the
-# repo holds the vector sources and recipes, never the pictures and sounds made from them).
+# recipes (*.sound), which the repo's soundgen tool (apps/soundgen) renders to WAV, and
+# video recipes (*.video), which videogen (apps/videogen) makes into MP4 clips from those
+# pictures and sounds (the repo holds the vector sources and recipes, never the pictures,
+# sounds and clips made from them).
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(GAME_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
@@ -32,6 +34,29 @@ foreach(relative IN LISTS content_sources)
       COMMAND soundgen ${source} ${output}
       DEPENDS ${source} soundgen
       COMMENT "Rendering ${relative}")
+  elseif(extension STREQUAL ".video")
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/apps/videogen/main.cpp)
+      message(WARNING "No videogen tool: ${relative} is not made")
+      continue()
+    endif()
+    string(REGEX REPLACE "\\.video$" ".mp4" relative_clip ${relative})
+    set(output ${GAME_CONTENT_DIR}/${relative_clip})
+    # The recipe names the pictures and sounds it uses by their content paths; the clip
+    # is made after them and again when they change. Reconfigure when the recipe changes,
+    # so a newly named file is depended on too.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(STRINGS ${source} recipe_lines)
+    set(recipe_inputs "")
+    foreach(line IN LISTS recipe_lines)
+      string(REGEX MATCHALL "[A-Za-z0-9_./-]+\\.(png|wav)" named "${line}")
+      foreach(file IN LISTS named)
+        list(APPEND recipe_inputs ${GAME_CONTENT_DIR}/${file})
+      endforeach()
+    endforeach()
+    add_custom_command(OUTPUT ${output}
+      COMMAND videogen ${source} ${GAME_CONTENT_DIR} ${output}
+      DEPENDS ${source} videogen ${recipe_inputs}
+      COMMENT "Making the clip ${relative_clip}")
   else()
     set(output ${GAME_CONTENT_DIR}/${relative})
     add_custom_command(OUTPUT ${output}

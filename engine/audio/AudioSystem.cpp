@@ -68,6 +68,17 @@ AudioClipPtr AudioSystem::LoadClip(const std::filesystem::path& file) {
     return clip;
 }
 
+AudioClipPtr AudioSystem::CreateClip(std::string name, const PcmSound& sound) {
+    float length = 0.0f;
+    std::string problem;
+    std::shared_ptr<void> samples = backend_->LoadPcm(sound, length, problem);
+    if (!samples) {
+        Log::Warning(Format("Audio clip {0} cannot be made: {1}", name, problem));
+        return nullptr;
+    }
+    return AudioClip::Create(std::move(name), length, std::move(samples));
+}
+
 AudioClipPtr AudioSystem::LoadContentClip(std::string_view relativePath) {
     return LoadClip(ContentFolder() / std::filesystem::path(relativePath));
 }

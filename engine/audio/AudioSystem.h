@@ -17,6 +17,7 @@ namespace engine {
 class AssetSystem;
 class AudioSource;
 class NullAudioBackend;
+struct PcmSound;
 
 // The sound of the process: owns the backend, hands out its channels as voices to
 // audio sources, decodes and caches clips, and keeps every voice's gain in step with
@@ -51,6 +52,9 @@ public:
     AudioClipPtr LoadClip(const std::filesystem::path& file);
     AudioClipPtr LoadContentClip(std::string_view relativePath);
     void ClearClipCache() { clips_.clear(); }
+    // A clip of samples decoded elsewhere (a video's sound track), not cached; null,
+    // logged, when the backend refuses them.
+    AudioClipPtr CreateClip(std::string name, const PcmSound& sound);
     // GAME_CONTENT_DIR, or "content" in the working folder.
     static std::filesystem::path ContentFolder();
 

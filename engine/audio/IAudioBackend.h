@@ -7,6 +7,7 @@
 namespace engine {
 
 class AudioClip;
+struct PcmSound;
 
 // What the audio system needs from a sound device: decoding files into samples and a
 // fixed set of numbered channels (voices), each playing one clip at one linear gain.
@@ -23,6 +24,10 @@ public:
     // reason in `problem`; `lengthSeconds` receives the length of one play-through.
     virtual std::shared_ptr<void> LoadSamples(const std::filesystem::path& file, float& lengthSeconds,
                                               std::string& problem) = 0;
+
+    // Takes samples decoded elsewhere (a video's audio track); the same contract as
+    // LoadSamples.
+    virtual std::shared_ptr<void> LoadPcm(const PcmSound& sound, float& lengthSeconds, std::string& problem) = 0;
 
     // Makes sure at least `count` channels exist; returns how many there are now.
     virtual int AllocateChannels(int count) = 0;

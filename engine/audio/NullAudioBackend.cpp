@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PcmSound.h"
 #include "engine/core/Format.h"
 
 namespace engine {
@@ -57,6 +58,15 @@ std::shared_ptr<void> NullAudioBackend::LoadSamples(const std::filesystem::path&
     }
     lengthSeconds = WavLength(file);
     // Nothing to decode; a token marks the clip as loaded.
+    return std::make_shared<char>(0);
+}
+
+std::shared_ptr<void> NullAudioBackend::LoadPcm(const PcmSound& sound, float& lengthSeconds, std::string& problem) {
+    if (sound.rate <= 0 || sound.channels <= 0 || sound.samples.empty()) {
+        problem = "no samples";
+        return nullptr;
+    }
+    lengthSeconds = sound.Seconds();
     return std::make_shared<char>(0);
 }
 

@@ -42,6 +42,7 @@ public:
     const char* Name() const override { return "null"; }
     std::shared_ptr<void> LoadSamples(const std::filesystem::path& file, float& lengthSeconds,
                                       std::string& problem) override;
+    std::shared_ptr<void> LoadPcm(const PcmSound& sound, float& lengthSeconds, std::string& problem) override;
     int AllocateChannels(int count) override;
     int ChannelCount() const override { return static_cast<int>(channels_.size()); }
     bool Play(int channel, const AudioClip& clip, bool loop, float gain) override;

@@ -4,6 +4,8 @@
 
 #include "engine/audio/IAudioBackend.h"
 
+struct Mix_Chunk;
+
 namespace engine {
 
 // The real sound device through SDL2_mixer. Every voice is a mixer channel playing a
@@ -23,6 +25,7 @@ public:
     const char* Name() const override { return "SDL2_mixer"; }
     std::shared_ptr<void> LoadSamples(const std::filesystem::path& file, float& lengthSeconds,
                                       std::string& problem) override;
+    std::shared_ptr<void> LoadPcm(const PcmSound& sound, float& lengthSeconds, std::string& problem) override;
     int AllocateChannels(int count) override;
     int ChannelCount() const override { return channels_; }
     bool Play(int channel, const AudioClip& clip, bool loop, float gain) override;
@@ -37,6 +40,8 @@ public:
 private:
     SdlMixerBackend() = default;
     bool Valid(int channel) const { return channel >= 0 && channel < channels_; }
+    // Owns a decoded chunk as clip samples; `lengthSeconds` from its size.
+    std::shared_ptr<void> Adopt(Mix_Chunk* chunk, float& lengthSeconds) const;
 
     int channels_ = 0;
     int frequency_ = 0;

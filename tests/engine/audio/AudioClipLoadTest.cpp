@@ -1,6 +1,7 @@
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/AudioTestWorld.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/PcmSound.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "support/LogCapture.h"
 
@@ -60,4 +61,23 @@ TEST(SdlMixerBackendTest, OpensHeadlessDecodesAndPlaysOnChannels) {
     backend->Stop(3);
     EXPECT_FALSE(backend->IsPlaying(3));
     EXPECT_FALSE(backend->LoadSamples(folder.path / "Missing.wav", length, problem));
+}
+
+// Samples decoded elsewhere (a video's sound track) become clips of their length on
+// either backend; a sound without samples is refused.
+TEST(PcmClipTest, BothBackendsMakeClipsOfTheSoundsLength) {
+    engine::PcmSound stereo;
+    stereo.rate = 22050;
+    stereo.channels = 2;
+    stereo.samples.assign(22050, 1000); // half a second of two channels
+    std::string problem;
+    std::unique_ptr<engine::IAudioBackend> backends[2] = {std::make_unique<engine::NullAudioBackend>(),
+                                                          engine::SdlMixerBackend::Open(problem)};
+    for (auto& backend : backends) {
+        if (!backend) continue; // no device: the null backend alone
+        float length = 0.0f;
+        EXPECT_NE(backend->LoadPcm(stereo, length, problem), nullptr) << backend->Name() << ": " << problem;
+        EXPECT_NEAR(length, 0.5f, 0.01f) << backend->Name();
+        EXPECT_EQ(backend->LoadPcm(engine::PcmSound{}, length, problem), nullptr) << backend->Name();
+    }
 }
