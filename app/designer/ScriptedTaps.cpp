@@ -81,18 +81,19 @@ void ScriptedTaps::Update() {
     }
     done.resize(taps.size(), false);
     const double now = engine::Time::UnscaledTime();
+    // In the order given: a tap waits for the one before it.
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        if (done[i] || now < taps[i].seconds) continue;
+        if (done[i]) continue;
+        if (now < taps[i].seconds) return;
         if (std::optional<engine::Vector2> centre = ScreenCentreOf(taps[i].name)) {
             engine::Log::Info("Tapping " + taps[i].name + ".");
             engine::Input::InjectTouchDown(*centre);
             releaseAt = centre;
             done[i] = true;
-            return; // one finger: the next tap waits for this one's release
-        }
-        if (now > taps[i].seconds + MAX_WAIT) {
+        } else if (now > taps[i].seconds + MAX_WAIT) {
             engine::Log::Error("--tap " + taps[i].name + ": no active object of that name appeared.");
             done[i] = true;
         }
+        return;
     }
 }

@@ -8,8 +8,9 @@
 #include "engine/math/Vector2.h"
 
 // Presses named buttons at given times of the run, for designers and tests driving the
-// game without a person (`--tap StartButton@20`). At its time each tap waits for an active
-// object of that name to appear in a loaded scene (a scene may still be loading), then
+// game without a person (`--tap StartButton@20`), in the order given. At its time (and
+// after the tap before it) each tap waits for an active, shown, interactable object of
+// that name to appear in a loaded scene (a scene may still be loading), then
 // touches the centre of it as a finger would: down one frame, up the next, through the
 // event system. A name that never appears within MAX_WAIT seconds is reported once.
 // Lives on the kept app root; times are unscaled seconds since the run began.
@@ -25,7 +26,7 @@ public:
     // "NAME" or "NAME@SECONDS"; nothing for a malformed text.
     static std::optional<Tap> Parse(const std::string& text);
 
-    // Settings, in any order.
+    // Settings, in the order they are pressed.
     std::vector<Tap> taps;
 
     void Update() override;

@@ -5,7 +5,12 @@
 #include "app/GameSceneServices.h"
 #include "app/localisation/LocalizedLabel.h"
 #include "app/platform/SocialSDKManager.h"
+#include "app/start/PVSceneBehaviour.h"
 #include "app/start/StartScreenBehaviour.h"
+#include "app/views/AppViews.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/video/VideoPlayer.h"
+#include "ui/buttons/AdvancedButton.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -52,6 +57,44 @@ Text* AddTitle(Transform* canvas) {
     return title;
 }
 
+// The intro video over everything else of the scene: the picture fitted to the screen, a
+// full-screen tap area that shows the skip button, and the skip button in the corner.
+void BuildIntro(Scene& scene, StartScreenBehaviour& screen) {
+    GameObject* canvasObject = AddCanvas(scene, "Intro Canvas");
+    auto* canvas = canvasObject->GetComponent<Canvas>();
+    canvas->SetSortOrder(StartScene::INTRO_CANVAS_ORDER);
+    Transform* parent = canvasObject->transform();
+    RectTransform* backdrop = UIStyle::AddStretched(parent, "Backdrop");
+    backdrop->gameObject()->AddComponent<Image>()->SetColor(Color::FromBytes(0, 0, 0, 255));
+    RectTransform* pictureRect = UIStyle::AddStretched(parent, "Video");
+    auto* picture = pictureRect->gameObject()->AddComponent<Image>();
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+
+    RectTransform* detectRect = UIStyle::AddStretched(parent, PVSceneBehaviour::DETECT_SKIP_BUTTON_NAME);
+    detectRect->gameObject()->AddComponent<Image>()->SetColor(Color {0.0f, 0.0f, 0.0f, 0.0f});
+    auto* detect = detectRect->gameObject()->AddComponent<Button>();
+
+    AdvancedButton* skip = AppViews::AddLabelledButton(parent, PVSceneBehaviour::SKIP_BUTTON_NAME, {760.0f, 440.0f},
+                                                       {260.0f, 96.0f}, UITheme::ButtonKind::Secondary,
+                                                       UIButtonCategory::Default, "UI_SKIP");
+    auto* skipGroup = skip->gameObject()->AddComponent<CanvasGroup>();
+    skipGroup->SetAlpha(0.0f);
+
+    GameObject* videoObject = scene.CreateGameObject("Intro Video");
+    auto* video = videoObject->AddComponent<VideoPlayer>();
+    video->SetClipAddress(PVSceneBehaviour::INTRO_ADDRESS);
+    video->SetTargetImage(picture);
+
+    auto* intro = canvasObject->AddComponent<PVSceneBehaviour>();
+    intro->videoPlayer = video;
+    intro->detectSkipButton = detect;
+    intro->skipButton = skip;
+    intro->canvas = canvas;
+    intro->skipButtonCanvasGroup = skipGroup;
+    intro->startScreenBehaviour = &screen;
+}
+
 } // namespace
 
 void StartScene::Build(Scene& scene) {
@@ -89,6 +132,7 @@ void StartScene::Build(Scene& scene) {
 
     scene.CreateGameObject("SocialSDKManager")->AddComponent<SocialSDKManager>();
     auto* screen = startCanvas->AddComponent<StartScreenBehaviour>();
+    screen->waitsForIntro = true;
     screen->startScreenCanvas = startCanvas->GetComponent<Canvas>();
     screen->animationCanvas = animationCanvas->GetComponent<Canvas>();
     screen->startButton = button;
@@ -97,4 +141,5 @@ void StartScene::Build(Scene& scene) {
     screen->startText = startText;
     screen->heart = heart;
     screen->title = title;
+    BuildIntro(scene, *screen);
 }

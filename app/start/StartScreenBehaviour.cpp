@@ -31,7 +31,14 @@ constexpr float TITLE_RISE = 40.0f;
 } // namespace
 
 void StartScreenBehaviour::Start() {
-    if (!waitsForIntro) Init();
+    if (!waitsForIntro) {
+        Init();
+        return;
+    }
+    // Hidden under the intro until it ends (unless it has ended already).
+    if (initialised) return;
+    if (startScreenCanvas) startScreenCanvas->SetEnabled(false);
+    if (animationCanvas) animationCanvas->SetEnabled(false);
 }
 
 void StartScreenBehaviour::OnEnable() {
@@ -45,6 +52,7 @@ void StartScreenBehaviour::OnDestroy() {
 }
 
 void StartScreenBehaviour::Init() {
+    initialised = true;
     if (startText) startText->gameObject()->SetActive(false);
     if (startScreenCanvas) startScreenCanvas->SetEnabled(false);
     if (animationCanvas) animationCanvas->SetEnabled(false);

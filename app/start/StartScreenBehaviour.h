@@ -61,6 +61,7 @@ private:
     void StartGame();
     void PlayShowAnimation();
 
+    bool initialised = false;
     float progress = 0.0f;
     float titleStartY = 0.0f;
     engine::TweenPtr blink;

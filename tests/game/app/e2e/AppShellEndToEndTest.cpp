@@ -18,7 +18,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 // A new player from a fresh data folder, headless and undrawn, pressing what a player
-// would: the start screen's button, through the first tour of the main menu (its
+// would: the intro plays to its end, then the start screen's button, through the first tour of the main menu (its
 // notices and next buttons), the start button, the loading screen's continue; the first
 // section's lines play; then the player quits.
 TEST(AppShellEndToEndTest, ANewPlayerGoesFromTheStartScreenThroughTheTourIntoTheStory) {
@@ -28,11 +28,11 @@ TEST(AppShellEndToEndTest, ANewPlayerGoesFromTheStartScreenThroughTheTourIntoThe
     fs::create_directories(folder / "data");
     const fs::path transcript = folder / "transcript.txt";
     const std::string taps =
-        "--tap StartButton@3 --tap ConfirmButton@7 --tap ConfirmButton@8 --tap TutorialNextButton@9 "
-        "--tap ConfirmButton@10 --tap ConfirmButton@11 --tap TutorialNextButton@12 --tap ConfirmButton@13 "
-        "--tap TutorialNextButton@14 --tap StartGameButton@16 --tap ContinueButton@20 ";
+        "--tap StartButton@8 --tap ConfirmButton@12 --tap ConfirmButton@13 --tap TutorialNextButton@14 "
+        "--tap ConfirmButton@15 --tap ConfirmButton@16 --tap TutorialNextButton@17 --tap ConfirmButton@18 "
+        "--tap TutorialNextButton@19 --tap StartGameButton@21 --tap ContinueButton@25 ";
     const int status = game_process::Run(folder, "--no-render --language en " + taps + "--transcript '" +
-                                                     transcript.string() + "' --frames 1500");
+                                                     transcript.string() + "' --frames 1800");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
 
     const std::vector<std::string> log = game_process::ReadLines(folder / "log.txt");
