@@ -106,7 +106,7 @@ void BuildEconomy(Scene& scene, UIMainMenuBehaviour& view, const MainMenuGuidePr
     requester->rewardedVideoEventHandler = handler;
 
     UIConsumableBarPrefab::Build(areas.consumableBar, &records.playerAccountRecordAsset);
-    AdvancedButton* ticket = AppViews::AddLabelledButton(areas.consumableBar, MainMenuScene::TICKET_BUTTON_NAME, {-130.0f, 330.0f},
+    AdvancedButton* ticket = AppViews::AddLabelledButton(areas.consumableBar, MainMenuScene::TICKET_BUTTON_NAME, {60.0f, 330.0f},
                                                          {360.0f, 96.0f}, UITheme::ButtonKind::Primary,
                                                          UIButtonCategory::Default, "UI_TICKET_BUTTON");
     RectTransform* mark = UIStyle::AddRect(ticket->transform(), "AdsText", {150.0f, 44.0f}, {110.0f, 44.0f});
