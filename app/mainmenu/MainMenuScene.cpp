@@ -18,6 +18,7 @@
 #include "economy/UIConsumableBarPrefab.h"
 #include "records/GameRecordAssets.h"
 #include "app/views/AppViews.h"
+#include "app/views/ApplicationVersionBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -180,7 +181,8 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
                                                    {220.0f, 96.0f}, UITheme::ButtonKind::Secondary,
                                                    UIButtonCategory::Default_UI_Back, "UI_QUIT");
     RectTransform* versionRect = UIStyle::AddRect(areas.mainUI, "Version", {-960.0f + 180.0f, -510.0f}, {300.0f, 44.0f});
-    UIStyle::AddLabel(versionRect, std::string("v") + GAME_VERSION, UITheme::CAPTION_SIZE - 4.0f, UIStyle::ACCENT_SOFT);
+    versionRect->gameObject()->AddComponent<ApplicationVersionBehaviour>()->versionText =
+        UIStyle::AddLabel(versionRect, "", UITheme::CAPTION_SIZE - 4.0f, UIStyle::ACCENT_SOFT);
     view->portraitImage = portrait;
     view->portraitRectTransform = portraitRect;
     view->characterPortraits = CoverPortraits();
