@@ -42,6 +42,14 @@ std::unique_ptr<engine::Engine> StartedEngine(const std::string& scene) {
     return engine;
 }
 
+// Ends a run outside the timing.
+void StopUntimed(benchmark::State& state, std::unique_ptr<engine::Engine>& engine) {
+    state.PauseTiming();
+    engine->Shutdown();
+    engine.reset();
+    state.ResumeTiming();
+}
+
 bool Active(engine::Engine& engine, const char* scene) {
     engine::Scene* active = engine.Scenes().ActiveScene();
     return active && active->Name() == scene;
@@ -53,10 +61,7 @@ void BM_EngineStartToStartScreen(benchmark::State& state) {
         auto engine = StartedEngine(StartScene::SCENE_NAME);
         if (!engine) return state.SkipWithError("the game did not start");
         engine->Step();
-        state.PauseTiming();
-        engine->Shutdown();
-        engine.reset();
-        state.ResumeTiming();
+        StopUntimed(state, engine);
     }
 }
 BENCHMARK(BM_EngineStartToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -75,11 +80,8 @@ void BM_StartButtonToMainMenu(benchmark::State& state) {
         int frames = 0;
         while (!Active(*engine, MainMenuScene::SCENE_NAME) && ++frames < 1000) engine->Step();
         engine->Step();
-        state.PauseTiming();
         state.counters["frames"] = frames;
-        engine->Shutdown();
-        engine.reset();
-        state.ResumeTiming();
+        StopUntimed(state, engine);
     }
 }
 BENCHMARK(BM_StartButtonToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -102,11 +104,8 @@ void BM_MainMenuToStoryThroughTheLoadingScreen(benchmark::State& state) {
             engine->Step();
         }
         engine->Step();
-        state.PauseTiming();
         state.counters["frames"] = frames;
-        engine->Shutdown();
-        engine.reset();
-        state.ResumeTiming();
+        StopUntimed(state, engine);
     }
 }
 BENCHMARK(BM_MainMenuToStoryThroughTheLoadingScreen)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -40,22 +40,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float CAMERA_SIZE = 5.4f;
 constexpr float COLUMN_X = -620.0f;
 constexpr Vector2 CORE_BUTTON_SIZE {560.0f, 120.0f};
 constexpr Vector2 PORTRAIT_SIZE {760.0f, 873.0f};
 constexpr engine::Color SHADE = {0.07f, 0.04f, 0.11f, 0.42f};
 
 std::string ContentFile(const std::string& relative) { return (Assets::ContentDirFromEnvironment() / relative).string(); }
-
-void BuildBackdrop(Scene& scene) {
-    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographicSize(CAMERA_SIZE);
-    camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
-    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/background.png")));
-}
 
 AdvancedButton* AddCoreButton(RectTransform* group, const std::string& name, float y, UITheme::ButtonKind kind,
                               const std::string& key) {
@@ -138,7 +128,7 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     const GameSceneServices::Services services = GameSceneServices::Build(scene);
     GameObject* root = GameRoot::Ensure(scene);
     AudioController* audio = root ? root->GetComponentInChildren<AudioController>(true) : nullptr;
-    BuildBackdrop(scene);
+    AppViews::BuildDuskBackdrop(scene);
 
     GameObject* canvasObject = scene.CreateGameObject("MainMenuCanvas");
     canvasObject->AddComponent<RectTransform>();

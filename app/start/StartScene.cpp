@@ -31,9 +31,6 @@ using namespace engine;
 
 namespace {
 
-// Half the reference height in world units, so a 1920x1080 picture at 100 pixels per
-// unit fills the view exactly.
-constexpr float CAMERA_SIZE = 5.4f;
 // Left of the motel, so the heart over its sign stays clear.
 constexpr float TITLE_X = -380.0f;
 constexpr float TITLE_Y = 250.0f;
@@ -100,13 +97,7 @@ void BuildIntro(Scene& scene, StartScreenBehaviour& screen) {
 void StartScene::Build(Scene& scene) {
     GameSceneServices::Build(scene);
 
-    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographicSize(CAMERA_SIZE);
-    camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
-
-    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/background.png")));
+    AppViews::BuildDuskBackdrop(scene);
     GameObject* heartObject = scene.CreateGameObject("Heart");
     heartObject->transform()->SetPosition({3.1f, 1.55f, 0.0f});
     auto* heart = heartObject->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/heart.png")));

@@ -45,13 +45,7 @@ void TrialEndSceneBehaviour::BackMenu() { SceneLoader::LoadSceneAsync(MainMenuSc
 
 void TrialEndSceneBehaviour::Build(Scene& scene) {
     GameSceneServices::Build(scene);
-    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographicSize(5.4f);
-    camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
-    scene.CreateGameObject("Background")
-        ->AddComponent<SpriteRenderer>(Sprite::Load((Assets::ContentDirFromEnvironment() / "art/title/background.png").string()));
+    AppViews::BuildDuskBackdrop(scene);
 
     GameObject* canvasObject = scene.CreateGameObject("TrialEndCanvas");
     canvasObject->AddComponent<RectTransform>();

@@ -1,7 +1,12 @@
 #include "app/views/AppViews.h"
 
 #include "app/localisation/LocalizedLabel.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,6 +33,18 @@ AdvancedButton* AppViews::AddLabelledButton(Transform* parent, const std::string
                         LocalizedLabel::Style::Heading)
         ->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE);
     return parts.button;
+}
+
+void AppViews::BuildDuskBackdrop(Scene& scene) {
+    // Half the reference height in world units, so the picture at 100 pixels per unit fills the view.
+    constexpr float CAMERA_SIZE = 5.4f;
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(CAMERA_SIZE);
+    camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
+    const auto picture = Assets::ContentDirFromEnvironment() / "art" / "title" / "background.png";
+    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(Sprite::Load(picture.string()));
 }
 
 AppViews::PopUp AppViews::BuildPopUp(Transform* parent, const std::string& name, Vector2 size, const std::string& titleKey) {

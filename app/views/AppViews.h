@@ -9,6 +9,7 @@
 namespace engine {
 class Canvas;
 class RectTransform;
+class Scene;
 class Transform;
 } // namespace engine
 class AdvancedButton;
@@ -36,6 +37,10 @@ public:
     static AdvancedButton* AddLabelledButton(engine::Transform* parent, const std::string& name,
                                              engine::Vector2 position, engine::Vector2 size, UITheme::ButtonKind kind,
                                              UIButtonCategory category, const std::string& key);
+
+    // The camera and the motel at dusk behind a screen (the start screen, the menu, the
+    // trial end): a 1920x1080 picture filling the view.
+    static void BuildDuskBackdrop(engine::Scene& scene);
 
     // A pop-up titled `titleKey`, built active and hidden (the overlay hides it when it wakes).
     static PopUp BuildPopUp(engine::Transform* parent, const std::string& name, engine::Vector2 size,
