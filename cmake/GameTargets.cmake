@@ -62,7 +62,6 @@ function(game_test name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   list(LENGTH sources count)
-  game_precompile(${name} ${count} <gtest/gtest.h>)
   # Test files are compiled together in batches: they share most of their headers and
   # the code GoogleTest generates, so a clean build does that work once per batch, not
   # once per file. Helpers local to a test file need names of their own.
@@ -73,7 +72,10 @@ function(game_test name folder)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     endif()
+    # A precompiled header only pays when there are enough batches.
+    math(EXPR count "(${count} + 7) / 8")
   endif()
+  game_precompile(${name} ${count} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${folder})
   if(TARGET game_content_files)
