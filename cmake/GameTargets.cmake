@@ -13,6 +13,8 @@ set(GAME_PCH_HEADERS <algorithm> <cmath> <cstdint> <filesystem> <functional> <ma
 # Below this many sources a target builds faster without its own precompiled header.
 set(GAME_PCH_MIN_SOURCES 4)
 
+option(GAME_UNITY_TESTS "Compile each test executable's files in batches (unity build)" ON)
+
 # game_precompile(TARGET SOURCE_COUNT [EXTRA_HEADERS ...])
 function(game_precompile target count)
   if(GAME_PCH AND count GREATER_EQUAL GAME_PCH_MIN_SOURCES)
@@ -60,6 +62,19 @@ function(game_test name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   list(LENGTH sources count)
+  # Test files are compiled together in batches: they share most of their headers and
+  # the code GoogleTest generates, so a clean build does that work once per batch, not
+  # once per file. Helpers local to a test file need names of their own.
+  if(GAME_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Fixtures in a file's anonymous namespace are fine in a .cpp; GCC only objects
+    # because the batch includes the file like a header.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+    # A precompiled header only pays when there are enough batches.
+    math(EXPR count "(${count} + 7) / 8")
+  endif()
   game_precompile(${name} ${count} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${folder})

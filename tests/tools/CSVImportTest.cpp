@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturePath.h"
 #include "dialogue/database/DialogueDatabase.h"
 #include "support/LogCapture.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
@@ -20,10 +21,6 @@ using testing_support::LogCapture;
 
 const std::string BACKTRACK_MESSAGE = "Parlance CSV Importer: Conversations section was after DialogueEntries section. "
                                       "Going back to read DialogueEntries now...";
-
-std::string FixturePath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
-}
 
 // Small sections to assemble files from, each ending with a line break.
 const std::string DATABASE = "Database,,,,,,,,\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturePath.h"
 #include "tools/StoryChecker.h"
 
 // Found by the test framework's printer (the problem type lives in the global namespace).
@@ -16,10 +17,6 @@ namespace {
 
 using Problem = StoryChecker::Problem;
 using Problems = std::vector<Problem>;
-
-std::string FixturePath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
-}
 
 // A conversation 1 with entries 0..2 (entry 2 given a sequence, condition and script)
 // and the link rows given; conversation 2 has entries 0 and 1.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "FixturePath.h"
 #include "support/LogCapture.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "tools/StoryDatabaseJson.h"
@@ -14,8 +15,7 @@ TEST(StoryDatabaseJson, DumpsEveryPartOfTheFixture) {
     testing_support::LogCapture capture;
     dialogue::DialogueDatabase database;
     CSVDialogueDatabaseImporter importer;
-    ASSERT_TRUE(importer.ImportCSV(
-        database, (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "small_story.csv").string()));
+    ASSERT_TRUE(importer.ImportCSV(database, FixturePath("small_story.csv")));
     nlohmann::json json = nlohmann::json::parse(StoryDatabaseJson::Write(database));
 
     EXPECT_EQ(json["name"], "Small Story");

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kCard = R"({
+const char* const kCardJson = R"({
   "parameters": [
     {"name": "Show", "type": "trigger"},
     {"name": "Speed", "type": "float", "default": 1.5},
@@ -44,7 +44,7 @@ const char* const kCard = R"({
 
 TEST(AnimatorJsonTest, ReadsParametersStatesClipsAndTransitions) {
     std::string problem;
-    auto controller = AnimatorJson::ReadController(kCard, problem);
+    auto controller = AnimatorJson::ReadController(kCardJson, problem);
     ASSERT_TRUE(controller) << problem;
 
     ASSERT_EQ(controller->Parameters().size(), 4u);
@@ -169,7 +169,7 @@ TEST(AnimatorJsonTest, ReadsClipAndOverrideFiles) {
 
 TEST(AnimatorJsonTest, OverridesSwapClipsByNameAndKeepTheRest) {
     std::string problem;
-    auto base = AnimatorJson::ReadController(kCard, problem);
+    auto base = AnimatorJson::ReadController(kCardJson, problem);
     ASSERT_TRUE(base) << problem;
     auto overrides = AnimatorJson::ReadOverride(R"({"clips": {"CardIn": {"length": 3}, "Missing": {}}})", problem);
     ASSERT_TRUE(overrides) << problem;
@@ -199,7 +199,7 @@ struct AnimatorAssetsTest : ::testing::Test {
           {"address": "UI/Player.overrideController", "type": "AnimatorOverrideController", "file": "player.json"},
           {"address": "UI/CardIn.anim", "type": "AnimationClip", "file": "cardin.json"}
         ]})");
-        content.Write("card.json", kCard);
+        content.Write("card.json", kCardJson);
         content.Write("broken.json", R"({"states": [{"name": )");
         content.Write("dangling.json", R"({"states": [{"name": "A"}], "defaultState": "B"})");
         content.Write("player.json", R"({"clips": {"CardIn": {"length": 2}}})");

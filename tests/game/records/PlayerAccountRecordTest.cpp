@@ -87,13 +87,13 @@ TEST_F(PlayerAccountRecordTest, BalancesStopAtTheLargest32BitNumber) {
     EXPECT_EQ(events.back(), INT_MAX);
 }
 
-struct ExpCase {
+struct MotelExpCase {
     int level, exp, add;
     int expectedLevel, expectedExp;
 };
 
 TEST(PlayerAccountRecordMotelTest, ExperienceCrossesLevelsAndStopsAtTheTop) {
-    const ExpCase cases[] = {
+    const MotelExpCase cases[] = {
         {1, 0, 100, 1, 100}, {1, 100, 100, 2, 75}, {6, 600, 350, 7, 0}, {7, 0, 400, 7, 0},
         {1, 0, 5000, 7, 0},  {1, 0, 2249, 6, 624}, {1, 0, 2250, 7, 0},  {0, 0, 25, 1, 0},
         {1, 0, INT_MAX, 7, 0},

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 // An overlay without animation, to lie over a dialog.
-class PlainOverlay : public UIOverlay {};
+class CoverOverlay : public UIOverlay {};
 
 } // namespace
 
@@ -182,7 +182,7 @@ TEST_F(DialogTest, ButtonsOfADialogUnderAnotherOverlayDoNothing) {
     UIDialog_AskConfirm* ask = UIDialogController::SpawnDialogAskConfirm(true);
     Watch(ask, "ask");
     Settle();
-    auto* cover = scene->CreateGameObject("Cover")->AddComponent<PlainOverlay>();
+    auto* cover = scene->CreateGameObject("Cover")->AddComponent<CoverOverlay>();
     cover->Show(true);
     ask->confirmButton->Press();
     Settle();

@@ -11,7 +11,7 @@ using Track = StorySceneCamera::AnimationTrack;
 
 namespace {
 
-constexpr float EPS = 1e-4f;
+constexpr float CAMERA_EPS = 1e-4f;
 
 } // namespace
 
@@ -39,8 +39,8 @@ TEST_F(SceneCameraTest, FirstFrameMatchesWiderScreensAndRemembersTheRestState) {
         engine::Screen::SetSize(c.width, c.height);
         auto* built = StoryCameraPrefabs::BuildSceneCamera(*scene);
         Frame();
-        EXPECT_NEAR(built->mainCamera->OrthographicSize(), c.size, EPS) << c.width;
-        EXPECT_NEAR(built->DefaultCamOrthSize(), c.size, EPS);
+        EXPECT_NEAR(built->mainCamera->OrthographicSize(), c.size, CAMERA_EPS) << c.width;
+        EXPECT_NEAR(built->DefaultCamOrthSize(), c.size, CAMERA_EPS);
         EXPECT_EQ(built->DefaultCameraLocalPosition(), Vector3(0.0f, 0.0f, StoryCameraPrefabs::CAMERA_Z));
     }
 }
@@ -60,19 +60,19 @@ TEST_F(SceneCameraTest, SweepsStartOffsetMoveAcrossAndSnapBackToRest) {
     for (Case c : {Case{Track::LEFT_TO_RIGHT, {-dx, 0, z}, {dx, 0, z}}, Case{Track::RIGHT_TO_LEFT, {dx, 0, z}, {-dx, 0, z}},
                    Case{Track::TOP_TO_BOTTOM, {0, dy, z}, {0, -dy, z}}, Case{Track::BOTTOM_TO_TOP, {0, -dy, z}, {0, dy, z}}}) {
         rig->CameraAnimation(c.track);
-        EXPECT_NEAR(camera->OrthographicSize(), s, EPS);
-        EXPECT_NEAR(CameraLocal().x, c.start.x, EPS);
-        EXPECT_NEAR(CameraLocal().y, c.start.y, EPS);
+        EXPECT_NEAR(camera->OrthographicSize(), s, CAMERA_EPS);
+        EXPECT_NEAR(CameraLocal().x, c.start.x, CAMERA_EPS);
+        EXPECT_NEAR(CameraLocal().y, c.start.y, CAMERA_EPS);
         // Half-way through the 3 s sine in-out sweep the camera crosses the rest point.
         Run(1.5f);
         EXPECT_NEAR(CameraLocal().x, (c.start.x + c.end.x) / 2.0f, 1e-3f);
         EXPECT_NEAR(CameraLocal().y, (c.start.y + c.end.y) / 2.0f, 1e-3f);
         EXPECT_TRUE(rig->IsAnimating());
         Run(1.375f);
-        EXPECT_NEAR(camera->OrthographicSize(), s, EPS) << "still sweeping";
+        EXPECT_NEAR(camera->OrthographicSize(), s, CAMERA_EPS) << "still sweeping";
         Frame(STEP);
         EXPECT_FALSE(rig->IsAnimating());
-        EXPECT_NEAR(camera->OrthographicSize(), S, EPS);
+        EXPECT_NEAR(camera->OrthographicSize(), S, CAMERA_EPS);
         EXPECT_EQ(CameraLocal(), Vector3(0.0f, 0.0f, z));
     }
 }
@@ -83,8 +83,8 @@ TEST_F(SceneCameraTest, ZoomRatioOneSweepsNowhereAndOnlySnapsBackAtItsEnd) {
     rig->CameraAnimation(Track::LEFT_TO_RIGHT);
     for (int i = 0; i < 24; ++i) {
         Frame(STEP);
-        EXPECT_NEAR(CameraLocal().x, 0.0f, EPS);
-        EXPECT_NEAR(camera->OrthographicSize(), 5.4f, EPS);
+        EXPECT_NEAR(CameraLocal().x, 0.0f, CAMERA_EPS);
+        EXPECT_NEAR(camera->OrthographicSize(), 5.4f, CAMERA_EPS);
     }
     EXPECT_FALSE(rig->IsAnimating());
 }
@@ -92,9 +92,9 @@ TEST_F(SceneCameraTest, ZoomRatioOneSweepsNowhereAndOnlySnapsBackAtItsEnd) {
 TEST_F(SceneCameraTest, UnknownTrackDoesNotLeaveTheCameraZoomed) {
     Build();
     rig->CameraAnimation(static_cast<Track>(9));
-    EXPECT_NEAR(camera->OrthographicSize(), 0.8f * 5.4f, EPS);
+    EXPECT_NEAR(camera->OrthographicSize(), 0.8f * 5.4f, CAMERA_EPS);
     Frame();
-    EXPECT_NEAR(camera->OrthographicSize(), 5.4f, EPS);
+    EXPECT_NEAR(camera->OrthographicSize(), 5.4f, CAMERA_EPS);
     EXPECT_EQ(CameraLocal(), Vector3(0.0f, 0.0f, StoryCameraPrefabs::CAMERA_Z));
 }
 
@@ -105,7 +105,7 @@ TEST_F(SceneCameraTest, GoToCompletesARunningSweepAndPlacesTheRigAtOnce) {
     rig->GoTo({38.4f, 0.0f, 0.0f});
     EXPECT_EQ(rig->transform()->Position(), Vector3(38.4f, 0.0f, 0.0f));
     EXPECT_FALSE(rig->IsAnimating());
-    EXPECT_NEAR(camera->OrthographicSize(), 5.4f, EPS);
+    EXPECT_NEAR(camera->OrthographicSize(), 5.4f, CAMERA_EPS);
     EXPECT_EQ(CameraLocal(), Vector3(0.0f, 0.0f, StoryCameraPrefabs::CAMERA_Z));
     EXPECT_EQ(camera->transform()->Position(), Vector3(38.4f, 0.0f, StoryCameraPrefabs::CAMERA_Z));
 }
@@ -116,7 +116,7 @@ TEST_F(SceneCameraTest, ShakeMovesTheCameraAndEndsExactlyAtRest) {
     rig->Vibrate(CharacterVibrateType::Large);
     Frame(0.05f);
     EXPECT_NE(CameraLocal(), rest);
-    EXPECT_NEAR(CameraLocal().z, rest.z, EPS) << "shakes stay in the picture plane";
+    EXPECT_NEAR(CameraLocal().z, rest.z, CAMERA_EPS) << "shakes stay in the picture plane";
     Frames(6, 0.05f);
     EXPECT_EQ(CameraLocal(), rest);
     EXPECT_FALSE(rig->IsAnimating());
@@ -128,8 +128,8 @@ TEST_F(SceneCameraTest, ASweepDuringAShakeStartsFromRest) {
     Frame(0.05f);
     rig->CameraAnimation(Track::LEFT_TO_RIGHT);
     const float dx = (5.4f - 0.8f * 5.4f) * 1920.0f / 1080.0f;
-    EXPECT_NEAR(CameraLocal().x, -dx, EPS);
-    EXPECT_NEAR(CameraLocal().y, 0.0f, EPS);
+    EXPECT_NEAR(CameraLocal().x, -dx, CAMERA_EPS);
+    EXPECT_NEAR(CameraLocal().y, 0.0f, CAMERA_EPS);
 }
 
 TEST(CharacterVibrateTypeTest, PresetsAndLevels) {

@@ -11,7 +11,7 @@ using engine::Vector3;
 using Effect = StoryVisualCamera::PostProcessEffect;
 
 namespace {
-constexpr float EPS = 1e-4f;
+constexpr float VISUAL_EPS = 1e-4f;
 }
 
 struct VisualCameraTest : StoryStageWorld {
@@ -33,7 +33,7 @@ TEST_F(VisualCameraTest, CreationWidensNarrowScreensAndSwitchesTheVolumeOff) {
                    Case{1440, 1080, 5.4f * (16.0f / 9.0f) / (1440.0f / 1080.0f)}}) {
         engine::Screen::SetSize(c.width, c.height);
         Build();
-        EXPECT_NEAR(visual->MainCamera()->OrthographicSize(), c.size, EPS) << c.width;
+        EXPECT_NEAR(visual->MainCamera()->OrthographicSize(), c.size, VISUAL_EPS) << c.width;
         EXPECT_FALSE(visual->postProcessVolume->Enabled());
     }
 }
@@ -78,7 +78,7 @@ TEST_F(VisualCameraTest, FlashbackTurnsTheLookOnWithAFadeAndNoneTurnsItOff) {
     EXPECT_TRUE(visual->postProcessVolume->Enabled());
     EXPECT_TRUE(visual->postProcessLayer->Enabled());
     ASSERT_NE(visual->postProcessVolume->Profile(), nullptr);
-    EXPECT_NEAR(visual->postProcessVolume->Profile()->saturation, 0.35f, EPS);
+    EXPECT_NEAR(visual->postProcessVolume->Profile()->saturation, 0.35f, VISUAL_EPS);
     EXPECT_FLOAT_EQ(FadeAlpha(), 1.0f);
     EXPECT_EQ(visual->CurrentEffect(), Effect::FLASH_BACK);
     Run(1.0f);
@@ -108,9 +108,9 @@ TEST_F(VisualCameraTest, ContentProfileBecomesTheEngineLook) {
     profile.vignette = 0.25f;
     auto look = StoryVisualCamera::ToEngineProfile(profile);
     EXPECT_FLOAT_EQ(look->saturation, 0.5f);
-    EXPECT_NEAR(look->tint.r, 0.5f, EPS);
-    EXPECT_NEAR(look->tint.g, 0.5f * 128.0f / 255.0f, EPS);
-    EXPECT_NEAR(look->tint.b, 0.0f, EPS);
+    EXPECT_NEAR(look->tint.r, 0.5f, VISUAL_EPS);
+    EXPECT_NEAR(look->tint.g, 0.5f * 128.0f / 255.0f, VISUAL_EPS);
+    EXPECT_NEAR(look->tint.b, 0.0f, VISUAL_EPS);
     EXPECT_FLOAT_EQ(look->vignette, 0.25f);
     EXPECT_TRUE(StoryVisualCamera::ToEngineProfile(PostProcessProfile{})->IsNeutral());
 }

@@ -87,7 +87,9 @@ TEST_F(StoryCharacterLookTest, BlinkComesAtOnceAndRestoresTheCurrentEyes) {
             openFor = 0.0f;
         } else {
             EXPECT_EQ(Shown(june, Layer::EYES), "happyEyes");
-            if (closedFor > 0.0f) EXPECT_NEAR(closedFor, 0.1f, 0.011f);
+            if (closedFor > 0.0f) {
+                EXPECT_NEAR(closedFor, 0.1f, 0.011f);
+            }
             closedFor = 0.0f;
             openFor += 0.01f;
         }

@@ -7,7 +7,7 @@ using engine::Vector3;
 using Face = StoryCharacterRuntimeObject::FaceDirection;
 
 namespace {
-constexpr float EPS = 1e-4f;
+constexpr float MOVE_EPS = 1e-4f;
 }
 
 struct StoryCharacterMoveTest : StoryCharacterWorld {
@@ -40,7 +40,7 @@ TEST_F(StoryCharacterMoveTest, PlacedOnASeatItFacesTheCentreAtOnce) {
     june->SetPosition(*Seat(4.0f));
     EXPECT_EQ(june->transform()->Position(), Vector3(4.0f, -5.0f, 0.0f));
     EXPECT_EQ(june->CurrentFaceDirection(), Face::LEFT) << "a left-facing figure on the right keeps facing left";
-    EXPECT_NEAR(Facing(), 1.0f, EPS);
+    EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS);
     EXPECT_TRUE(june->IsMoving());
     EXPECT_EQ(june->MoveDestination(), Vector3(4.0f, -5.0f, 0.0f));
     Frame(STEP);
@@ -48,7 +48,7 @@ TEST_F(StoryCharacterMoveTest, PlacedOnASeatItFacesTheCentreAtOnce) {
 
     june->SetPosition(*Seat(-4.0f));
     EXPECT_EQ(june->CurrentFaceDirection(), Face::RIGHT);
-    EXPECT_NEAR(Facing(), -1.0f, EPS) << "turned at once";
+    EXPECT_NEAR(Facing(), -1.0f, MOVE_EPS) << "turned at once";
     ExpectFaceInFrontOfHead();
 }
 
@@ -61,7 +61,7 @@ TEST_F(StoryCharacterMoveTest, ACentreFacingFigureNeverTurns) {
         june->Entry(*Seat(x * 2.0f));
         june->Leave(*Seat(-12.0f));
         Run(3.0f);
-        EXPECT_NEAR(Facing(), 1.0f, EPS);
+        EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS);
         EXPECT_EQ(june->visualRoot->LocalRotation(), engine::Quaternion::Identity());
         ExpectFaceInFrontOfHead();
     }
@@ -77,9 +77,9 @@ TEST_F(StoryCharacterMoveTest, ChangingSeatsWalksThenTurnsSwappingTheFaceLayersE
     EXPECT_GT(june->transform()->Position().x, -4.0f);
     EXPECT_LT(june->transform()->Position().x, 4.0f);
     Run(0.5f);
-    EXPECT_NEAR(june->transform()->Position().x, 4.0f, EPS);
+    EXPECT_NEAR(june->transform()->Position().x, 4.0f, MOVE_EPS);
     EXPECT_FALSE(june->IsMoving()) << "the walk is over before the turn";
-    EXPECT_NEAR(Facing(), -1.0f, EPS) << "still turned until the turn plays";
+    EXPECT_NEAR(Facing(), -1.0f, MOVE_EPS) << "still turned until the turn plays";
     // Back to the drawn facing: the face stays in front of the head all the way round,
     // passing edge-on half-way, where the layers swap back.
     Run(0.125f);
@@ -91,7 +91,7 @@ TEST_F(StoryCharacterMoveTest, ChangingSeatsWalksThenTurnsSwappingTheFaceLayersE
     EXPECT_GT(Facing(), 0.0f);
     ExpectFaceInFrontOfHead();
     Run(0.125f);
-    EXPECT_NEAR(Facing(), 1.0f, EPS);
+    EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS);
     ExpectFaceInFrontOfHead();
 
     // Away from the drawn facing: edge-on at half-way, layers swapped from then on.
@@ -102,7 +102,7 @@ TEST_F(StoryCharacterMoveTest, ChangingSeatsWalksThenTurnsSwappingTheFaceLayersE
     Run(0.125f);
     EXPECT_NEAR(std::fabs(Facing()), 0.0f, 1e-3f) << "edge-on";
     Run(0.25f);
-    EXPECT_NEAR(Facing(), -1.0f, EPS);
+    EXPECT_NEAR(Facing(), -1.0f, MOVE_EPS);
     EXPECT_EQ(june->CurrentFaceDirection(), Face::RIGHT);
     ExpectFaceInFrontOfHead();
 }
@@ -119,30 +119,30 @@ TEST_F(StoryCharacterMoveTest, EntryTurnsTowardsTheWalkFirstAndLeaveTurnsToTheEx
     june->Entry(*Seat(-4.0f));
     EXPECT_EQ(june->CurrentFaceDirection(), Face::RIGHT);
     Run(1.0f);
-    EXPECT_NEAR(june->transform()->Position().x, -4.0f, EPS);
-    EXPECT_NEAR(Facing(), 1.0f, EPS) << "no turn before the walk";
+    EXPECT_NEAR(june->transform()->Position().x, -4.0f, MOVE_EPS);
+    EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS) << "no turn before the walk";
     Run(0.5f);
-    EXPECT_NEAR(Facing(), -1.0f, EPS);
+    EXPECT_NEAR(Facing(), -1.0f, MOVE_EPS);
     ExpectFaceInFrontOfHead();
 
     // Leaving to the left edge while facing right: turn left first, then walk.
     june->Leave(*Seat(-12.0f));
     EXPECT_EQ(june->CurrentFaceDirection(), Face::LEFT);
     Run(0.5f);
-    EXPECT_NEAR(june->transform()->Position().x, -4.0f, EPS) << "turning on the spot";
-    EXPECT_NEAR(Facing(), 1.0f, EPS);
+    EXPECT_NEAR(june->transform()->Position().x, -4.0f, MOVE_EPS) << "turning on the spot";
+    EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS);
     Run(1.0f);
-    EXPECT_NEAR(june->transform()->Position().x, -12.0f, EPS);
+    EXPECT_NEAR(june->transform()->Position().x, -12.0f, MOVE_EPS);
     EXPECT_FALSE(june->IsMoving());
 
     // Walking in from the left edge to the right: turn right first.
     june->Entry(*Seat(4.0f));
     Run(0.5f);
-    EXPECT_NEAR(Facing(), -1.0f, EPS);
-    EXPECT_NEAR(june->transform()->Position().x, -12.0f, EPS);
+    EXPECT_NEAR(Facing(), -1.0f, MOVE_EPS);
+    EXPECT_NEAR(june->transform()->Position().x, -12.0f, MOVE_EPS);
     Run(1.5f);
-    EXPECT_NEAR(june->transform()->Position().x, 4.0f, EPS);
-    EXPECT_NEAR(Facing(), 1.0f, EPS) << "faces the centre from the right";
+    EXPECT_NEAR(june->transform()->Position().x, 4.0f, MOVE_EPS);
+    EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS) << "faces the centre from the right";
     EXPECT_EQ(june->CurrentFaceDirection(), Face::LEFT);
 }
 
@@ -153,17 +153,17 @@ TEST_F(StoryCharacterMoveTest, ANewWalkCompletesThePreviousOneTurnsIncluded) {
     Run(0.25f);
     june->MoveTo(*Seat(0.0f));
     // The first walk jumped to its end: at 4 and turned to face left.
-    EXPECT_NEAR(june->transform()->Position().x, 4.0f, EPS);
-    EXPECT_NEAR(Facing(), 1.0f, EPS);
+    EXPECT_NEAR(june->transform()->Position().x, 4.0f, MOVE_EPS);
+    EXPECT_NEAR(Facing(), 1.0f, MOVE_EPS);
     ExpectFaceInFrontOfHead();
     Run(1.0f);
-    EXPECT_NEAR(june->transform()->Position().x, 0.0f, EPS);
+    EXPECT_NEAR(june->transform()->Position().x, 0.0f, MOVE_EPS);
 
     // Showing completes a walk too.
     june->MoveTo(*Seat(-4.0f));
     june->Show(0.5f);
-    EXPECT_NEAR(june->transform()->Position().x, -4.0f, EPS);
-    EXPECT_NEAR(Facing(), -1.0f, EPS);
+    EXPECT_NEAR(june->transform()->Position().x, -4.0f, MOVE_EPS);
+    EXPECT_NEAR(Facing(), -1.0f, MOVE_EPS);
 }
 
 TEST_F(StoryCharacterMoveTest, ShowAndHideFadeEveryLayerTogether) {
@@ -202,10 +202,10 @@ TEST_F(StoryCharacterMoveTest, ShakeEndsAtRestKeepingTheDepth) {
 TEST_F(StoryCharacterMoveTest, HeadOffsetIsTheHeadPointAndMirrorsWhenTurned) {
     june->SetPosition(*Seat(4.0f));
     Vector3 offset = june->HeadOffset();
-    EXPECT_NEAR(offset.x, StoryCharacterPrefabs::HEAD_POINT.x, EPS);
-    EXPECT_NEAR(offset.y, StoryCharacterPrefabs::HEAD_POINT.y, EPS);
+    EXPECT_NEAR(offset.x, StoryCharacterPrefabs::HEAD_POINT.x, MOVE_EPS);
+    EXPECT_NEAR(offset.y, StoryCharacterPrefabs::HEAD_POINT.y, MOVE_EPS);
     june->SetPosition(*Seat(-4.0f));
     offset = june->HeadOffset();
-    EXPECT_NEAR(offset.x, -StoryCharacterPrefabs::HEAD_POINT.x, EPS);
-    EXPECT_NEAR(offset.y, StoryCharacterPrefabs::HEAD_POINT.y, EPS);
+    EXPECT_NEAR(offset.x, -StoryCharacterPrefabs::HEAD_POINT.x, MOVE_EPS);
+    EXPECT_NEAR(offset.y, StoryCharacterPrefabs::HEAD_POINT.y, MOVE_EPS);
 }

@@ -18,11 +18,11 @@ namespace {
 // The visual camera's view on the reference screen, in world units.
 constexpr float VIEW_W = 19.2f;
 constexpr float VIEW_H = 10.8f;
-constexpr float EPS = 1e-3f;
+constexpr float CG_EPS = 1e-3f;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, EPS) << what;
-    EXPECT_NEAR(actual.y, expected.y, EPS) << what;
+    EXPECT_NEAR(actual.x, expected.x, CG_EPS) << what;
+    EXPECT_NEAR(actual.y, expected.y, CG_EPS) << what;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TEST_F(StoryCGBehaviourTest, InitialiseTakesThePictureAndFitsItToTheView) {
     ASSERT_NE(cg->spriteRendererBG->GetSprite(), nullptr);
     // A half-size picture is doubled to cover the view.
     EXPECT_FLOAT_EQ(cg->transformAspectRatioFitter->FittedRatio(), 2.0f);
-    EXPECT_NEAR(cg->transform()->LocalScale().x, 2.0f, EPS);
+    EXPECT_NEAR(cg->transform()->LocalScale().x, 2.0f, CG_EPS);
     Frame();
     EXPECT_FALSE(cg->animator->Enabled());
     cg->animator->SetEnabled(true);
@@ -119,12 +119,12 @@ TEST_F(StoryCGBehaviourTest, APanSlidesTheZoomedCopyFromStartToEnd) {
         cg = MakeCG(c.width, c.height, c.pan, StoryCGBehaviour::FocusPoint::CENTER);
         cg->Show();
         ExpectNear(Background(), c.start, what);
-        EXPECT_NEAR(cg->spriteRendererBG->transform()->LocalScale().x, 1.25f, EPS) << what;
+        EXPECT_NEAR(cg->spriteRendererBG->transform()->LocalScale().x, 1.25f, CG_EPS) << what;
         EXPECT_FLOAT_EQ(Alpha(cg->spriteRendererLayer1), 0.0f) << what;
         Run(1.05f);
         ExpectNear(Background(), c.end, what);
-        EXPECT_NEAR(Alpha(cg->spriteRendererBG), 0.0f, EPS) << what;
-        EXPECT_NEAR(Alpha(cg->spriteRendererLayer1), 1.0f, EPS) << what;
+        EXPECT_NEAR(Alpha(cg->spriteRendererBG), 0.0f, CG_EPS) << what;
+        EXPECT_NEAR(Alpha(cg->spriteRendererLayer1), 1.0f, CG_EPS) << what;
     }
 }
 
@@ -137,10 +137,10 @@ TEST_F(StoryCGBehaviourTest, ThePanEndsInAFlashAndCrossFadesToTheStill) {
     EXPECT_GT(Alpha(cg->spriteRendererLayer2), 0.0f);
     EXPECT_FLOAT_EQ(Alpha(cg->spriteRendererBG), 1.0f);
     Run(0.35f); // d + 0.05: the flash is at its height, the still has taken over
-    EXPECT_NEAR(Alpha(cg->spriteRendererLayer2), 1.0f, EPS);
-    EXPECT_NEAR(Alpha(cg->spriteRendererLayer1), 1.0f, EPS);
+    EXPECT_NEAR(Alpha(cg->spriteRendererLayer2), 1.0f, CG_EPS);
+    EXPECT_NEAR(Alpha(cg->spriteRendererLayer1), 1.0f, CG_EPS);
     Run(0.6f);
-    EXPECT_NEAR(Alpha(cg->spriteRendererLayer2), 0.0f, EPS);
+    EXPECT_NEAR(Alpha(cg->spriteRendererLayer2), 0.0f, CG_EPS);
     Frame();
     EXPECT_FALSE(cg->Sequence()->IsActive());
 

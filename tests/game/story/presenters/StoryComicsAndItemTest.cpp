@@ -15,7 +15,7 @@ using engine::Vector3;
 using Comics = StoryComicsBehaviour;
 
 namespace {
-constexpr float EPS = 1e-3f;
+constexpr float COMICS_EPS = 1e-3f;
 }
 
 struct StoryComicsTest : StoryFrameWorld {
@@ -30,9 +30,9 @@ struct StoryComicsTest : StoryFrameWorld {
     Vector3 Position() const { return comics->transform()->LocalPosition(); }
     float Scale() const { return comics->transform()->LocalScale().x; }
     void ExpectParked() const {
-        EXPECT_NEAR(Position().x, comics->startingPosition.x, EPS);
-        EXPECT_NEAR(Position().y, comics->startingPosition.y, EPS);
-        EXPECT_NEAR(Scale(), 1.0f, EPS);
+        EXPECT_NEAR(Position().x, comics->startingPosition.x, COMICS_EPS);
+        EXPECT_NEAR(Position().y, comics->startingPosition.y, COMICS_EPS);
+        EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
     }
 };
 
@@ -57,13 +57,13 @@ TEST_F(StoryComicsTest, EntryEffectsStartOffCentreAndSettleAtTheOrigin) {
         comics->Show(strip, c.entry);
         EXPECT_TRUE(comics->IsShow());
         EXPECT_EQ(comics->comicsSpriteRenderer->GetSprite(), strip);
-        EXPECT_NEAR(Position().x, c.start.x, EPS);
-        EXPECT_NEAR(Position().y, c.start.y, EPS);
-        EXPECT_NEAR(Scale(), c.startScale, EPS);
+        EXPECT_NEAR(Position().x, c.start.x, COMICS_EPS);
+        EXPECT_NEAR(Position().y, c.start.y, COMICS_EPS);
+        EXPECT_NEAR(Scale(), c.startScale, COMICS_EPS);
         Run(comics->showDuration);
-        EXPECT_NEAR(Position().x, 0.0f, EPS);
-        EXPECT_NEAR(Position().y, 0.0f, EPS);
-        EXPECT_NEAR(Scale(), 1.0f, EPS);
+        EXPECT_NEAR(Position().x, 0.0f, COMICS_EPS);
+        EXPECT_NEAR(Position().y, 0.0f, COMICS_EPS);
+        EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
         comics->Hide(Comics::ExitEffect::ZOOM_OUT);
         Run(comics->hideDuration);
         ExpectParked();
@@ -72,17 +72,17 @@ TEST_F(StoryComicsTest, EntryEffectsStartOffCentreAndSettleAtTheOrigin) {
 
 TEST_F(StoryComicsTest, MiddleEffectsPlayInOrderAfterTheEntry) {
     comics->Show(strip, Comics::EntryEffect::ZOOM_IN, {Comics::MiddleEffect::JELLY, Comics::MiddleEffect::VIBRATE});
-    EXPECT_NEAR(comics->Sequence()->Duration(), 0.5f + 0.5f + comics->vibrateEffect.duration, EPS);
+    EXPECT_NEAR(comics->Sequence()->Duration(), 0.5f + 0.5f + comics->vibrateEffect.duration, COMICS_EPS);
     Run(0.5f);
-    EXPECT_NEAR(Scale(), 1.0f, EPS);
+    EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
     Frame(0.025f); // the jelly bounce, half a swing in
     EXPECT_GT(std::abs(Scale() - 1.0f), 0.001f);
     Frame(0.025f);
     Run(0.6f); // the shake
     EXPECT_GT(std::abs(Position().x) + std::abs(Position().y), 0.0f);
     Run(0.3f);
-    EXPECT_NEAR(Position().x, 0.0f, EPS);
-    EXPECT_NEAR(Scale(), 1.0f, EPS);
+    EXPECT_NEAR(Position().x, 0.0f, COMICS_EPS);
+    EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
 }
 
 TEST_F(StoryComicsTest, HidingTwiceAnimatesOnce) {
@@ -94,7 +94,7 @@ TEST_F(StoryComicsTest, HidingTwiceAnimatesOnce) {
     auto running = comics->Sequence();
     comics->Hide(Comics::ExitEffect::SLIDE_OUT_LEFT);
     EXPECT_EQ(comics->Sequence(), running);
-    EXPECT_NEAR(Position().x, halfway, EPS);
+    EXPECT_NEAR(Position().x, halfway, COMICS_EPS);
     Run(0.2f);
     ExpectParked();
     EXPECT_FALSE(comics->IsShow());
@@ -107,11 +107,11 @@ TEST_F(StoryComicsTest, AShowDuringTheExitParksAtOnceAndEntersAgain) {
     Run(0.2f);
     comics->Show(strip, Comics::EntryEffect::ZOOM_IN);
     // The exit completed (parked, scale 1), then the zoom put it at the origin at scale 0.
-    EXPECT_NEAR(Position().y, 0.0f, EPS);
-    EXPECT_NEAR(Scale(), 0.0f, EPS);
+    EXPECT_NEAR(Position().y, 0.0f, COMICS_EPS);
+    EXPECT_NEAR(Scale(), 0.0f, COMICS_EPS);
     EXPECT_TRUE(comics->IsShow());
     Run(0.5f);
-    EXPECT_NEAR(Scale(), 1.0f, EPS);
+    EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
 }
 
 struct StoryItemTest : StoryFrameWorld {
@@ -135,14 +135,14 @@ TEST_F(StoryItemTest, ShowPopsTheItemUpAndHideTurnsTheCanvasOff) {
     Run(item->itemShowDuration / 2);
     EXPECT_GT(Scale(), 0.5f);
     Run(item->itemShowDuration / 2);
-    EXPECT_NEAR(Scale(), 1.0f, EPS);
+    EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
 
     item->HideItem();
     Run(0.15f);
     EXPECT_TRUE(item->canvas->Enabled());
     EXPECT_GT(std::abs(Scale() - 1.0f), 0.01f);
     Run(0.2f);
-    EXPECT_NEAR(Scale(), 0.0f, EPS);
+    EXPECT_NEAR(Scale(), 0.0f, COMICS_EPS);
     EXPECT_FALSE(item->canvas->Enabled());
 }
 
@@ -157,6 +157,6 @@ TEST_F(StoryItemTest, AShowDuringTheHideCompletesItFirst) {
     EXPECT_EQ(item->itemImage->GetSprite(), other);
     EXPECT_FLOAT_EQ(Scale(), 0.0f);
     Run(item->itemShowDuration);
-    EXPECT_NEAR(Scale(), 1.0f, EPS);
+    EXPECT_NEAR(Scale(), 1.0f, COMICS_EPS);
     EXPECT_TRUE(item->canvas->Enabled());
 }

@@ -21,7 +21,7 @@ namespace {
 
 // 2 x 5.4 x 16 / 9: the width the seats spread over on the reference screen.
 constexpr float VIEW_WIDTH = 19.2f;
-constexpr float EPS = 1e-3f;
+constexpr float STAGE_EPS = 1e-3f;
 
 } // namespace
 
@@ -67,13 +67,13 @@ TEST_F(CharacterCameraTest, CreationMakesSpareSeatsAndTwoOffscreenSeats) {
         EXPECT_EQ(seat->gameObject()->Name(), "Seat [inactive]");
         EXPECT_FALSE(seat->gameObject()->ActiveSelf());
     }
-    EXPECT_NEAR(stage->SeatOffscreenLeft()->Position().x, -(4.0f + VIEW_WIDTH / 2), EPS);
-    EXPECT_NEAR(stage->SeatOffscreenRight()->Position().x, 4.0f + VIEW_WIDTH / 2, EPS);
+    EXPECT_NEAR(stage->SeatOffscreenLeft()->Position().x, -(4.0f + VIEW_WIDTH / 2), STAGE_EPS);
+    EXPECT_NEAR(stage->SeatOffscreenRight()->Position().x, 4.0f + VIEW_WIDTH / 2, STAGE_EPS);
     // Seats lie in the world plane z = 0, five units below the camera's centre.
-    EXPECT_NEAR(stage->SeatOffscreenRight()->Position().y, -5.0f, EPS);
-    EXPECT_NEAR(stage->SeatOffscreenRight()->Position().z, 0.0f, EPS);
+    EXPECT_NEAR(stage->SeatOffscreenRight()->Position().y, -5.0f, STAGE_EPS);
+    EXPECT_NEAR(stage->SeatOffscreenRight()->Position().z, 0.0f, STAGE_EPS);
     // Registered characters wait at the right off-screen seat.
-    EXPECT_NEAR(X(3), 4.0f + VIEW_WIDTH / 2, EPS);
+    EXPECT_NEAR(X(3), 4.0f + VIEW_WIDTH / 2, STAGE_EPS);
 }
 
 TEST_F(CharacterCameraTest, SeatsSpreadEvenlyForOneTwoAndThreeCharacters) {
@@ -89,8 +89,8 @@ TEST_F(CharacterCameraTest, SeatsSpreadEvenlyForOneTwoAndThreeCharacters) {
         const std::vector<float> seats = SeatXs();
         ASSERT_EQ(seats.size(), xs.size());
         for (std::size_t i = 0; i < xs.size(); ++i) {
-            EXPECT_NEAR(seats[i], xs[i], EPS) << lineUp.size() << " characters, seat " << i;
-            EXPECT_NEAR(X(lineUp[i]), xs[i], EPS) << "character " << lineUp[i];
+            EXPECT_NEAR(seats[i], xs[i], STAGE_EPS) << lineUp.size() << " characters, seat " << i;
+            EXPECT_NEAR(X(lineUp[i]), xs[i], STAGE_EPS) << "character " << lineUp[i];
             EXPECT_EQ(stage->GetCharacterSeats()[i]->gameObject()->Name(), "Seat " + std::to_string(i + 1));
         }
     }
@@ -104,8 +104,8 @@ TEST_F(CharacterCameraTest, SwappingTwoCharactersMovesBothWithoutFades) {
     EXPECT_TRUE(characters[3]->IsMoving());
     EXPECT_TRUE(characters[5]->IsMoving());
     Run(1.5f);
-    EXPECT_NEAR(X(5), -VIEW_WIDTH / 6, EPS);
-    EXPECT_NEAR(X(3), VIEW_WIDTH / 6, EPS);
+    EXPECT_NEAR(X(5), -VIEW_WIDTH / 6, STAGE_EPS);
+    EXPECT_NEAR(X(3), VIEW_WIDTH / 6, STAGE_EPS);
     EXPECT_TRUE(entered.empty());
     EXPECT_TRUE(exited.empty());
     EXPECT_TRUE(characters[3]->IsShow());
@@ -118,12 +118,12 @@ TEST_F(CharacterCameraTest, ASecondCharacterArrivesOnTheRightSeat) {
     entered.clear();
     stage->ShowCharacters({3, 5});
     // The newcomer is on its seat at once; the one who stays walks to the left seat.
-    EXPECT_NEAR(X(5), VIEW_WIDTH / 6, EPS);
+    EXPECT_NEAR(X(5), VIEW_WIDTH / 6, STAGE_EPS);
     EXPECT_TRUE(characters[5]->IsShow());
-    EXPECT_NEAR(X(3), 0.0f, EPS);
+    EXPECT_NEAR(X(3), 0.0f, STAGE_EPS);
     EXPECT_TRUE(characters[3]->IsMoving());
     Run(characters[3]->moveSpeed + characters[3]->turnSpeed + 0.1f);
-    EXPECT_NEAR(X(3), -VIEW_WIDTH / 6, EPS);
+    EXPECT_NEAR(X(3), -VIEW_WIDTH / 6, STAGE_EPS);
     EXPECT_EQ(entered, std::vector<int>{5});
     EXPECT_TRUE(exited.empty());
 }
@@ -142,11 +142,11 @@ TEST_F(CharacterCameraTest, ShrinkingTheLineUpParksSeatsAndFadesOutTheRest) {
     EXPECT_EQ(spares[spares.size() - 2]->gameObject()->Name(), "Seat [Inactive]");
     EXPECT_FALSE(spares.back()->gameObject()->ActiveSelf());
     Run(1.5f);
-    EXPECT_NEAR(X(5), 0.0f, EPS);
+    EXPECT_NEAR(X(5), 0.0f, STAGE_EPS);
     EXPECT_FALSE(characters[3]->IsShow());
     EXPECT_FALSE(characters[6]->IsShow());
-    EXPECT_NEAR(X(3), xOf3, EPS);
-    EXPECT_NEAR(X(6), xOf6, EPS);
+    EXPECT_NEAR(X(3), xOf3, STAGE_EPS);
+    EXPECT_NEAR(X(6), xOf6, STAGE_EPS);
     EXPECT_EQ(exited, (std::vector<int>{3, 6}));
 }
 
@@ -168,12 +168,12 @@ TEST_F(CharacterCameraTest, UnknownAndRepeatedIdsLeaveTheirSeatsEmpty) {
     EXPECT_EQ(stage->GetCharacterSeats().size(), 3u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Story character id: -1 not found, make sure the character is assigned to character camera."));
-    EXPECT_NEAR(X(3), -VIEW_WIDTH / 4, EPS);
-    EXPECT_NEAR(X(5), VIEW_WIDTH / 4, EPS);
+    EXPECT_NEAR(X(3), -VIEW_WIDTH / 4, STAGE_EPS);
+    EXPECT_NEAR(X(5), VIEW_WIDTH / 4, STAGE_EPS);
 
     stage->ShowCharacters({6, 6});
     Run(1.5f);
-    EXPECT_NEAR(X(6), -VIEW_WIDTH / 6, EPS);
+    EXPECT_NEAR(X(6), -VIEW_WIDTH / 6, STAGE_EPS);
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 2u);
 }
 
@@ -206,21 +206,21 @@ TEST_F(CharacterCameraTest, ZoomInCentresTheHeadWithTheDefaults) {
     Run(0.3f);
     EXPECT_GT(Camera().OrthographicSize(), 0.6f * 5.4f);
     Run(0.3f);
-    EXPECT_NEAR(Camera().OrthographicSize(), 0.6f * 5.4f, EPS);
+    EXPECT_NEAR(Camera().OrthographicSize(), 0.6f * 5.4f, STAGE_EPS);
     const Vector3 head = characters[5]->transform()->Position() + characters[5]->HeadOffset();
-    EXPECT_NEAR(CameraWorld().x, head.x, EPS);
-    EXPECT_NEAR(CameraWorld().y, head.y, EPS);
-    EXPECT_NEAR(CameraWorld().z, -10.0f, EPS);
+    EXPECT_NEAR(CameraWorld().x, head.x, STAGE_EPS);
+    EXPECT_NEAR(CameraWorld().y, head.y, STAGE_EPS);
+    EXPECT_NEAR(CameraWorld().z, -10.0f, STAGE_EPS);
     EXPECT_EQ(stage->LastZoomInCharacterID(), 5);
 
     // Out: the size is back after 0.8 of the time, the position at the end.
     stage->ZoomOut(1.0f);
     Run(0.8f);
-    EXPECT_NEAR(Camera().OrthographicSize(), 5.4f, EPS);
+    EXPECT_NEAR(Camera().OrthographicSize(), 5.4f, STAGE_EPS);
     EXPECT_GT(std::abs(CameraWorld().x), 0.01f);
     Run(0.2f);
-    EXPECT_NEAR(CameraWorld().x, 0.0f, EPS);
-    EXPECT_NEAR(CameraWorld().y, 0.0f, EPS);
+    EXPECT_NEAR(CameraWorld().x, 0.0f, STAGE_EPS);
+    EXPECT_NEAR(CameraWorld().y, 0.0f, STAGE_EPS);
     EXPECT_EQ(stage->LastZoomInCharacterID(), -1);
 }
 
@@ -229,7 +229,7 @@ TEST_F(CharacterCameraTest, TheZoomFollowsACharacterWhoChangesSeats) {
     Run(1.0f);
     stage->ZoomInCharacter(3, 0.2f, 0.5f);
     Run(0.5f);
-    EXPECT_NEAR(CameraWorld().x, characters[3]->HeadOffset().x, EPS);
+    EXPECT_NEAR(CameraWorld().x, characters[3]->HeadOffset().x, STAGE_EPS);
 
     stage->ShowCharacters({5, 3});
     // The zoom retargets the walk's destination and takes the walk's time.
@@ -238,8 +238,8 @@ TEST_F(CharacterCameraTest, TheZoomFollowsACharacterWhoChangesSeats) {
     EXPECT_GT(CameraWorld().x, 0.1f);
     EXPECT_LT(CameraWorld().x, VIEW_WIDTH / 6);
     Run(walk / 2 + 0.1f);
-    EXPECT_NEAR(CameraWorld().x, VIEW_WIDTH / 6 + characters[3]->HeadOffset().x, EPS);
-    EXPECT_NEAR(Camera().OrthographicSize(), 0.5f * 5.4f, EPS);
+    EXPECT_NEAR(CameraWorld().x, VIEW_WIDTH / 6 + characters[3]->HeadOffset().x, STAGE_EPS);
+    EXPECT_NEAR(Camera().OrthographicSize(), 0.5f * 5.4f, STAGE_EPS);
     EXPECT_EQ(stage->LastZoomInCharacterID(), 3);
 }
 
@@ -248,11 +248,11 @@ TEST_F(CharacterCameraTest, ALineUpWithoutTheZoomedCharacterZoomsOutAtOnce) {
     Run(1.5f);
     stage->ZoomInCharacter(3, 0.0f, 0.5f);
     Frame();
-    ASSERT_NEAR(Camera().OrthographicSize(), 2.7f, EPS);
+    ASSERT_NEAR(Camera().OrthographicSize(), 2.7f, STAGE_EPS);
     stage->ShowCharacters({5});
     Frame();
-    EXPECT_NEAR(Camera().OrthographicSize(), 5.4f, EPS);
-    EXPECT_NEAR(CameraWorld().x, 0.0f, EPS);
+    EXPECT_NEAR(Camera().OrthographicSize(), 5.4f, STAGE_EPS);
+    EXPECT_NEAR(CameraWorld().x, 0.0f, STAGE_EPS);
     EXPECT_EQ(stage->LastZoomInCharacterID(), -1);
 }
 
@@ -262,8 +262,8 @@ TEST_F(CharacterCameraTest, ANewShakeCompletesTheRunningOne) {
     EXPECT_GT((CameraWorld() - Vector3 {0, 0, -10}).Magnitude(), 0.0f);
     stage->Vibrate(CharacterVibrateType::Small);
     Run(0.35f);
-    EXPECT_NEAR(CameraWorld().x, 0.0f, EPS);
-    EXPECT_NEAR(CameraWorld().y, 0.0f, EPS);
+    EXPECT_NEAR(CameraWorld().x, 0.0f, STAGE_EPS);
+    EXPECT_NEAR(CameraWorld().y, 0.0f, STAGE_EPS);
 }
 
 TEST_F(CharacterCameraTest, MoreCharactersThanSpareSeatsMakesNewSeatsFromTheTemplate) {
@@ -276,8 +276,8 @@ TEST_F(CharacterCameraTest, MoreCharactersThanSpareSeatsMakesNewSeatsFromTheTemp
     EXPECT_TRUE(stage->InactiveCharacterSeats().empty());
     for (std::size_t k = 0; k < seats.size(); ++k) {
         EXPECT_EQ(seats[k]->gameObject()->Name(), "Seat " + std::to_string(k + 1));
-        EXPECT_NEAR(seats[k]->Position().x, VIEW_WIDTH * static_cast<float>(k + 1) / 6.0f - VIEW_WIDTH / 2, EPS);
-        EXPECT_NEAR(seats[k]->Position().y, -5.0f, EPS);
+        EXPECT_NEAR(seats[k]->Position().x, VIEW_WIDTH * static_cast<float>(k + 1) / 6.0f - VIEW_WIDTH / 2, STAGE_EPS);
+        EXPECT_NEAR(seats[k]->Position().y, -5.0f, STAGE_EPS);
     }
     // The four made in advance were plain; the fifth is a copy of the template.
     EXPECT_EQ(seats[4]->Find("Marker") != nullptr, true);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr engine::Vector2 AT{200, 150};
+constexpr engine::Vector2 TOGGLE_AT{200, 150};
 
 struct ToggleTest : ButtonTestWorld {
     UIToggleButton* toggle = nullptr;
@@ -49,7 +49,7 @@ TEST_F(ToggleTest, ClicksFlipTheStateAndInitialiseSetsItWithoutAClick) {
     };
     for (const Step& step : steps) {
         if (step.action == Step::Click) {
-            Click(AT);
+            Click(TOGGLE_AT);
         } else {
             toggle->Initialise(step.action == Step::InitialiseOn);
         }
@@ -60,7 +60,7 @@ TEST_F(ToggleTest, ClicksFlipTheStateAndInitialiseSetsItWithoutAClick) {
 
 TEST_F(ToggleTest, ADisabledToggleIgnoresClicks) {
     toggle->SetEnabled(false);
-    Click(AT);
+    Click(TOGGLE_AT);
     EXPECT_TRUE(toggle->IsOn());
 }
 
