@@ -5,6 +5,8 @@
 // faded) and a canvas with 50 texts (one in four Chinese).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -209,4 +211,4 @@ BENCHMARK(BM_PostProcessLook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

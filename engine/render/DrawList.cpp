@@ -112,20 +112,106 @@ namespace {
 
 int Floor(float v) { return static_cast<int>(std::floor(v)); }
 
-// A copy the renderer would run through its slow tinted path (colour or alpha below
-// full), unturned; scaled and mirrored ones too, sampling the nearest pixel.
+// Any unturned copy of an ARGB texture, drawn by SoftwareBlend on a software target.
 bool DirectCopy(const DrawList::Command& c) {
-    if (!c.pixels || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0.0) return false;
-    if (c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255) return false;
+    if (!c.pixels || c.angle != 0.0) return false;
+    if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_NONE) return false;
     return SoftwareBlend::Supports(c.pixels);
 }
 
-bool Unscaled(const DrawList::Command& c) {
-    return c.flip == SDL_FLIP_NONE && std::abs(c.target.w - static_cast<float>(c.source.w)) < 0.01f &&
-           std::abs(c.target.h - static_cast<float>(c.source.h)) < 0.01f;
+// The pixels a rectangle touches at all (outward) or wholly (inward).
+SDL_Rect Outward(float x, float y, float w, float h) {
+    int x0 = Floor(x), y0 = Floor(y);
+    int x1 = static_cast<int>(std::ceil(x + w)), y1 = static_cast<int>(std::ceil(y + h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+SDL_Rect Inward(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+    int x1 = Floor(r.x + r.w), y1 = Floor(r.y + r.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+// Opaque over the whole of its target: an opaque fill, or an unturned unblended copy
+// (only fully opaque textures at full alpha are recorded unblended).
+bool Covers(const DrawList::Command& c) {
+    if (c.kind == DrawList::Command::Kind::Fill) return c.blend == SDL_BLENDMODE_NONE || c.color.a == 255;
+    return c.kind == DrawList::Command::Kind::Copy && c.blend == SDL_BLENDMODE_NONE && c.angle == 0.0 &&
+           c.color.a == 255;
 }
 
 } // namespace
+
+int DrawList::CullHidden(int outputWidth, int outputHeight) {
+    const SDL_Rect output{0, 0, outputWidth, outputHeight};
+    hidden_.assign(commands_.size(), 0);
+    // Per command, where it can draw (its reach within the clip in force, outward) and,
+    // for a cover, what it wholly paints (inward): two rectangles each.
+    scratchAreas_.resize(2 * commands_.size());
+    SDL_Rect clip = output;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        SDL_Rect reach = clip;
+        switch (c.kind) {
+        case Command::Kind::Clip:
+            clip = c.hasClip ? Intersection(c.clip, output) : output;
+            reach = {0, 0, 0, 0};
+            break;
+        case Command::Kind::Fill:
+            reach = Outward(c.target.x, c.target.y, c.target.w, c.target.h);
+            break;
+        case Command::Kind::Grade:
+            reach = c.clip;
+            break;
+        case Command::Kind::Copy:
+            if (c.angle == 0.0) {
+                reach = Outward(c.target.x, c.target.y, c.target.w, c.target.h);
+            } else {
+                float cx = c.target.x + c.center.x, cy = c.target.y + c.center.y;
+                float rx = std::max(c.center.x, c.target.w - c.center.x);
+                float ry = std::max(c.center.y, c.target.h - c.center.y);
+                float r = std::sqrt(rx * rx + ry * ry);
+                reach = Outward(cx - r, cy - r, 2 * r, 2 * r);
+            }
+            break;
+        case Command::Kind::Geometry:
+            break; // the whole clip, to be safe
+        }
+        scratchAreas_[2 * i] = Intersection(reach, clip);
+        scratchAreas_[2 * i + 1] = Covers(c) ? Intersection(Inward(c.target), clip) : SDL_Rect{0, 0, 0, 0};
+    }
+    // Back to front: a draw whose reach lies inside what a later cover paints is hidden.
+    // A few covers suffice (a camera's clear, a full-screen picture).
+    constexpr std::size_t MAX_COVERS = 8;
+    SDL_Rect covers[MAX_COVERS];
+    std::size_t coverCount = 0;
+    int hidden = 0;
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        const Command& c = commands_[i];
+        if (c.kind == Command::Kind::Clip) continue;
+        const SDL_Rect& reach = scratchAreas_[2 * i];
+        bool covered = reach.w <= 0 || reach.h <= 0;
+        for (std::size_t k = 0; !covered && k < coverCount; ++k) covered = Inside(reach, covers[k]);
+        if (covered) {
+            hidden_[i] = 1;
+            ++hidden;
+            continue;
+        }
+        const SDL_Rect& paint = scratchAreas_[2 * i + 1];
+        if (paint.w > 0 && paint.h > 0 && coverCount < MAX_COVERS) covers[coverCount++] = paint;
+    }
+    return hidden;
+}
 
 void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
     SDL_RendererInfo info{};
@@ -134,7 +220,9 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
     bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     bool direct = software && SoftwareBlend::Supports(surface);
     SDL_Rect clip = direct ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{};
-    for (const Command& c : commands_) {
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (i < hidden_.size() && hidden_[i]) continue;
         switch (c.kind) {
         case Command::Kind::Clip:
             SDL_RenderSetClipRect(renderer, c.hasClip ? &c.clip : nullptr);
@@ -175,14 +263,9 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
         case Command::Kind::Copy:
             if (direct && DirectCopy(c)) {
                 SDL_RenderFlush(renderer);
-                if (Unscaled(c)) {
-                    SoftwareBlend::CopyTinted(surface, clip, c.pixels, c.source, Floor(c.target.x),
-                                              Floor(c.target.y), c.color);
-                } else {
-                    SoftwareBlend::CopyScaledTinted(surface, clip, c.pixels, c.source, c.target, c.color,
-                                                    (c.flip & SDL_FLIP_HORIZONTAL) != 0,
-                                                    (c.flip & SDL_FLIP_VERTICAL) != 0);
-                }
+                SoftwareBlend::Copy(surface, clip, c.pixels, c.source, c.target, c.color,
+                                    (c.flip & SDL_FLIP_HORIZONTAL) != 0, (c.flip & SDL_FLIP_VERTICAL) != 0,
+                                    c.blend == SDL_BLENDMODE_BLEND);
                 break;
             }
             SDL_SetTextureBlendMode(c.texture, c.blend);

@@ -57,6 +57,7 @@ public:
         commands_.clear();
         alive_.clear();
         vertices_.clear();
+        hidden_.clear();
     }
     // Limits the following commands to a rectangle; nullopt draws on the whole output.
     void SetClip(std::optional<SDL_Rect> clip);
@@ -73,10 +74,17 @@ public:
     // then multiplied by `tint`. Without a software surface only the tint applies.
     void Grade(const SDL_Rect& area, float saturation, Color tint);
 
+    // Marks every draw that a later opaque fill or unturned opaque copy covers wholly
+    // within the output (a location and the stage under a full-screen CG, a camera's
+    // clear under another camera's clear), so Execute leaves it out. Returns how many.
+    int CullHidden(int outputWidth, int outputHeight);
+
     // Runs the commands on `renderer`, leaving it unclipped and blending. On a software
     // renderer turned copies sample the nearest pixel (smooth rotation there is slow).
-    // With `surface`, the software renderer's target, blended fills and tinted unscaled
-    // copies are blended straight into it (SoftwareBlend), several times faster.
+    // With `surface`, the software renderer's target, blended fills and every unturned
+    // copy are drawn straight into it (SoftwareBlend), several times faster and without
+    // the scratch surfaces the renderer makes for scaled and mirrored copies; scaled
+    // copies there sample the nearest pixel.
     void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
 
     const std::vector<Command>& Commands() const { return commands_; }
@@ -92,6 +100,9 @@ private:
     std::vector<Command> commands_;
     std::vector<std::shared_ptr<const Texture>> alive_;
     std::vector<SDL_Vertex> vertices_;
+    // Per command, set by CullHidden: drawn over before anything could see it.
+    std::vector<std::uint8_t> hidden_;
+    std::vector<SDL_Rect> scratchAreas_;
 };
 
 } // namespace engine

@@ -153,6 +153,7 @@ void RenderSystem::Render(IRenderBackend& backend) {
     if (same) {
         f.stats.skipped = true;
     } else {
+        f.stats.hidden = f.current.CullHidden(backend.Width(), backend.Height());
         f.current.Execute(backend.Renderer(), backend.SoftwareTarget());
     }
     std::swap(f.current, f.previous);

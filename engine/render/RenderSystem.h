@@ -18,6 +18,7 @@ public:
         int sprites = 0;  // sprite draws over all cameras
         int canvases = 0;
         int commands = 0; // recorded draw commands
+        int hidden = 0;   // commands left out, wholly under a later opaque draw
         bool skipped = false; // identical to the last frame, not drawn again
     };
 

@@ -241,6 +241,46 @@ TEST_F(SpriteRendering, FadedSpritesCoverTheSamePixelsAsOpaqueOnes) {
     }
 }
 
+// Whatever lies wholly under a later opaque picture is left out; anything that shows
+// at an edge, through a fade or in another viewport is still drawn.
+TEST_F(SpriteRendering, DrawsWhollyUnderAnOpaquePictureAreLeftOut) {
+    Camera* back = AddCamera("Back");
+    back->SetCullingMask(1u << 0);
+    AddSprite("Behind", RED, {0, 0, 0});
+    Camera* front = AddCamera("Front", {}, 1.0f, BLUE);
+    front->SetDepth(1.0f);
+    front->SetClearFlags(CameraClearFlags::Nothing);
+    front->SetCullingMask(1u << 3);
+    // 400x200 pixels at 100 per unit: the whole screen, opaque.
+    SpriteRenderer* cover = AddSprite("Cover", GREEN, {0, 0, 0}, {400, 200}, 100.0f);
+    cover->SetRenderLayer(3);
+    Render();
+    EXPECT_PIXEL(200, 100, GREEN);
+    // The back camera's clear and its sprite.
+    EXPECT_EQ(RenderSystem::LastFrame().hidden, 2);
+
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Color color;
+        int hidden;
+    } cases[] = {
+        {"a pixel short of the left edge: the clear shows, the sprite does not", {0.01f, 0, 0}, GREEN, 1},
+        {"faded", {0, 0, 0}, GREEN.WithAlpha(0.5f), 0},
+        {"covering again", {0, 0, 0}, GREEN, 2},
+    };
+    for (const Case& c : cases) {
+        cover->transform()->SetPosition(c.position);
+        cover->SetColor(c.color);
+        Render();
+        EXPECT_EQ(RenderSystem::LastFrame().hidden, c.hidden) << c.name;
+    }
+    cover->SetColor(GREEN.WithAlpha(0.5f));
+    Render();
+    Color seen = Pixel(200, 100);
+    EXPECT_NEAR(seen.r, 0.5f, 0.02f); // the red sprite shows through
+}
+
 TEST_F(SpriteRendering, AnUnchangedFrameIsNotDrawnAgain) {
     AddCamera("Camera");
     SpriteRenderer* sprite = AddSprite("Red", RED, {});
