@@ -79,6 +79,18 @@ void WriteRowTinted(const std::uint32_t* __restrict src, std::uint32_t* __restri
     }
 }
 
+// One pixel, tinted, over a whole row: a fill.
+void CopyColourRow(std::uint32_t s, std::uint32_t* __restrict dst, int count, SDL_Color tint, bool blend) {
+    std::uint32_t a = Mul255(s >> 24, tint.a);
+    std::uint32_t colour = (Mul255((s >> 16) & 0xFFu, tint.r) << 16) | (Mul255((s >> 8) & 0xFFu, tint.g) << 8) |
+                           Mul255(s & 0xFFu, tint.b);
+    if (!blend || a == 255) {
+        std::fill(dst, dst + count, (a << 24) | colour);
+    } else if (a != 0) {
+        for (int i = 0; i < count; ++i) dst[i] = Blend(colour, dst[i], a);
+    }
+}
+
 void GatherColumns(const std::uint32_t* __restrict src, const int* __restrict columns, std::uint32_t* __restrict dst,
                    int count) {
     for (int i = 0; i < count; ++i) dst[i] = src[columns[i]];
@@ -205,6 +217,11 @@ void SoftwareBlend::Copy(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface
     for (int y = y0; y < y1; ++y) {
         int v = std::clamp(static_cast<int>((y + 0.5f - target.y) * stepY), 0, sourceRect.h - 1);
         const std::uint32_t* row = Row(source, sourceRect.y + (flipY ? sourceRect.h - 1 - v : v));
+        if (sourceRect.w == 1) {
+            // One source column stretched (the middle and edges of a sliced panel): the row is one colour.
+            CopyColourRow(row[sourceRect.x], Row(surface, y) + x0, count, tint, blend);
+            continue;
+        }
         const std::uint32_t* src = row + first;
         if (!inPlace) {
             GatherColumns(row, columns.data(), gathered.data(), count);

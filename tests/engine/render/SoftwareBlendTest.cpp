@@ -121,6 +121,24 @@ TEST_F(Surfaces, UnscaledCopiesMatchTheRenderer) {
     }
 }
 
+// A one-pixel-wide source stretched across (a sliced panel's middle) is drawn as a fill;
+// it must blend as the general path does.
+TEST_F(Surfaces, AStretchedColumnBlendsAsATintedCopy) {
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(ours, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Color tint{19, 200, 29, 204};
+    SoftwareBlend::Copy(ours, {0, 0, 64, 48}, source, {7, 3, 1, 20}, {5.0f, 4.0f, 50.0f, 40.0f}, tint, false, false,
+                        true);
+    for (int y = 4; y < 44; ++y) {
+        int v = (y - 4) / 2;
+        for (int x = 5; x < 55; ++x) {
+            SoftwareBlend::CopyTinted(expected, {x, y, 1, 1}, source, {7, 3 + v, 1, 1}, x, y, tint);
+        }
+    }
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(At(ours, x, y), At(expected, x, y)) << x << ", " << y;
+    SDL_FreeSurface(expected);
+}
+
 TEST_F(Surfaces, NothingIsWrittenOutsideTheClip) {
     SDL_Rect clip{10, 10, 20, 20};
     SoftwareBlend::Fill(ours, clip, {0, 0, 64, 48}, {255, 255, 255, 200});
