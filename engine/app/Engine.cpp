@@ -120,6 +120,10 @@ bool Engine::Start() {
         return false;
     }
     startSeconds_ = lastSeconds_ = clock_->NowSeconds();
+    if (!options_.presentLog.empty()) {
+        presentLog_.open(options_.presentLog);
+        if (!presentLog_) Log::Warning("The present log " + options_.presentLog + " could not be opened");
+    }
     scenes_->LoadScene(first);
     return true;
 }
@@ -127,11 +131,14 @@ bool Engine::Start() {
 float Engine::NextFrameTime() {
     if (manualClock_ && options_.headless) manualClock_->Advance(options_.fixedDt);
     double now = clock_->NowSeconds();
-    float dt = static_cast<float>(now - lastSeconds_);
+    double elapsed = now - lastSeconds_;
     lastSeconds_ = now;
     Time::SetRealtime(now - startSeconds_);
-    if (!manualClock_) dt = std::min(dt, MAX_FRAME_SECONDS);
-    return dt;
+    if (manualClock_) return static_cast<float>(elapsed);
+    // A deliberate wait is time the game lived through; only the rest is a stall.
+    double waited = std::min(waitedSeconds_, elapsed);
+    waitedSeconds_ = 0.0;
+    return static_cast<float>(std::min(elapsed - waited, static_cast<double>(MAX_FRAME_SECONDS)) + waited);
 }
 
 void Engine::Step() {
@@ -141,6 +148,10 @@ void Engine::Step() {
                   (!options_.screenshot.empty() && options_.frames >= 0 && framesRun_ + 1 >= options_.frames);
     RunFrame(*scenes_, {backend_.get(), audio_.get(), render});
     lastFrameDrawn_ = render;
+    lastFramePresented_ = render && backend_ && !RenderSystem::LastFrame().skipped;
+    if (lastFramePresented_ && presentLog_.is_open()) {
+        presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << '\n';
+    }
     PreferenceStore::Flush();
     ++framesRun_;
 }
@@ -155,7 +166,9 @@ int Engine::Run() {
     bool pace = options_.headless && options_.frames < 0;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!QuitRequested() && (options_.frames < 0 || framesRun_ < options_.frames)) {
+        double frameStart = clock_->NowSeconds();
         Step();
+        if (!options_.headless && !manualClock_ && backend_) PaceWindow(frameStart);
         if (pace) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(options_.fixedDt));
@@ -181,6 +194,23 @@ int Engine::Run() {
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     return status;
+}
+
+void Engine::PaceWindow(double frameStart) {
+    RoutineRunner::Wake wake = RoutineRunner::NextWake();
+    FramePacer::Frame frame;
+    frame.presented = lastFramePresented_;
+    // Running tweens are not counted: one that changes what is drawn shows as a presented
+    // frame, and one that does not (a sound's fade, a decorative loop off screen) may
+    // step at the idle rate.
+    frame.busy = wake.nextFrame || Assets::System().PendingCount() > 0;
+    frame.nextTimer = wake.seconds;
+    frame.spent = clock_->NowSeconds() - frameStart;
+    double wait = pacer_.WaitAfter(frame);
+    if (wait <= 0.0005) return;
+    double before = clock_->NowSeconds();
+    backend_->WaitForEvents(wait);
+    waitedSeconds_ += clock_->NowSeconds() - before;
 }
 
 void Engine::Shutdown() {

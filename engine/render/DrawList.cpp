@@ -218,7 +218,7 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
     SDL_GetRendererInfo(renderer, &info);
     // Smooth rotation in software costs about four times a nearest-pixel one.
     bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    bool direct = software && SoftwareBlend::Supports(surface);
+    bool direct = software && SoftwareBlend::SupportsTarget(surface);
     SDL_Rect clip = direct ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{};
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];

@@ -36,9 +36,12 @@ public:
     virtual bool SaveLastFrame(const std::string& path) = 0;
     // "window" or "offscreen", for logs.
     virtual const char* Name() const = 0;
-    // True when the output keeps the last frame's pixels until they are drawn over, so a
-    // frame identical to the last one need not be drawn again.
+    // True when the output still shows the last frame's pixels, so a frame identical to
+    // the last one need be neither drawn nor presented again.
     virtual bool KeepsFrame() const { return false; }
+    // Sleeps up to `seconds`, returning early when input or a window event arrives
+    // (the events stay queued for the next PumpEvents).
+    virtual void WaitForEvents(double seconds);
     // The memory surface a software renderer draws into, when the engine may blend into
     // it directly (faster than the renderer for fades); null otherwise.
     virtual SDL_Surface* SoftwareTarget() const { return nullptr; }

@@ -143,6 +143,11 @@ void FillRow(std::uint32_t* __restrict dst, int count, std::uint32_t colour, std
 
 } // namespace
 
+bool SoftwareBlend::SupportsTarget(const SDL_Surface* surface) {
+    return surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888) &&
+           !SDL_MUSTLOCK(surface);
+}
+
 bool SoftwareBlend::Supports(const SDL_Surface* surface) {
     return surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
 }

@@ -35,6 +35,8 @@ public:
     static void Grade(SDL_Surface* target, const SDL_Rect& area, int saturation, SDL_Color tint);
     // Both surfaces must be ARGB8888 for the calls above to apply.
     static bool Supports(const SDL_Surface* surface);
+    // A target may also be a window's XRGB surface (its unused byte takes the alpha).
+    static bool SupportsTarget(const SDL_Surface* surface);
 };
 
 } // namespace engine

@@ -7,8 +7,30 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/render/SdlLibraries.h"
+#include "engine/render/SoftwareBlend.h"
 
 namespace engine {
+
+namespace {
+
+// Events after which the window no longer shows the last presented frame.
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings) {
     if (settings.width <= 0 || settings.height <= 0) {
@@ -39,7 +61,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
 }
 
 WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {}
+    : window_(window), renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* WindowBackend::SoftwareTarget() const {
+    if (!software_) return nullptr;
+    // The software renderer draws into this surface; it is remade when the window resizes.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return SoftwareBlend::SupportsTarget(surface) ? surface : nullptr;
+}
 
 WindowBackend::~WindowBackend() {
     textures_.reset();
@@ -68,8 +100,14 @@ void WindowBackend::PumpEvents() {
                                   {static_cast<float>(drawW), static_cast<float>(drawH)});
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (LosesPicture(event)) damaged_ = true;
         translator.Translate(event, [](const InputEvent& e) { Input::QueueEvent(e); });
     }
+}
+
+void WindowBackend::WaitForEvents(double seconds) {
+    int milliseconds = static_cast<int>(seconds * 1000.0);
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 SDL_Surface* WindowBackend::ReadFrame() const {
@@ -92,6 +130,7 @@ void WindowBackend::Present() {
         }
     }
     SDL_RenderPresent(renderer_);
+    damaged_ = false;
 }
 
 bool WindowBackend::SaveLastFrame(const std::string& path) {
