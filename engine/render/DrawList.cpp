@@ -150,7 +150,73 @@ bool Covers(const DrawList::Command& c) {
            c.color.a == 255;
 }
 
+// Where a draw can change pixels within `clip` (outward, whole pixels); nothing for a clip change.
+SDL_Rect Reach(const DrawList::Command& c, const SDL_Rect& clip) {
+    SDL_Rect reach = clip;
+    switch (c.kind) {
+    case DrawList::Command::Kind::Clip:
+        return {0, 0, 0, 0};
+    case DrawList::Command::Kind::Fill:
+        reach = Outward(c.target.x, c.target.y, c.target.w, c.target.h);
+        break;
+    case DrawList::Command::Kind::Grade:
+        reach = c.clip;
+        break;
+    case DrawList::Command::Kind::Copy:
+        if (c.angle == 0.0) {
+            reach = Outward(c.target.x, c.target.y, c.target.w, c.target.h);
+        } else {
+            float cx = c.target.x + c.center.x, cy = c.target.y + c.center.y;
+            float rx = std::max(c.center.x, c.target.w - c.center.x);
+            float ry = std::max(c.center.y, c.target.h - c.center.y);
+            float r = std::sqrt(rx * rx + ry * ry);
+            reach = Outward(cx - r, cy - r, 2 * r, 2 * r);
+        }
+        break;
+    case DrawList::Command::Kind::Geometry:
+        break; // the whole clip, to be safe
+    }
+    return Intersection(reach, clip);
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
 } // namespace
+
+std::optional<SDL_Rect> DrawList::ChangedArea(const DrawList& before, const DrawList& after, int outputWidth,
+                                              int outputHeight) {
+    const SDL_Rect output{0, 0, outputWidth, outputHeight};
+    if (before.commands_.size() != after.commands_.size()) return std::nullopt;
+    SDL_Rect changed{0, 0, 0, 0};
+    SDL_Rect clip = output;
+    for (std::size_t i = 0; i < after.commands_.size(); ++i) {
+        const Command& was = before.commands_[i];
+        const Command& now = after.commands_[i];
+        bool same = was == now;
+        if (same && now.kind == Command::Kind::Geometry) {
+            same = std::equal(after.vertices_.begin() + now.firstVertex,
+                              after.vertices_.begin() + now.firstVertex + now.vertexCount,
+                              before.vertices_.begin() + was.firstVertex, [](const SDL_Vertex& a, const SDL_Vertex& b) {
+                                  return a.position.x == b.position.x && a.position.y == b.position.y &&
+                                         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+                                         Same(a.color, b.color);
+                              });
+        }
+        if (now.kind == Command::Kind::Clip) {
+            if (!same) return std::nullopt; // what follows is cut differently: redraw it all
+            clip = now.hasClip ? Intersection(now.clip, output) : output;
+            continue;
+        }
+        if (!same) changed = Union(changed, Union(Reach(was, clip), Reach(now, clip)));
+    }
+    return changed;
+}
 
 int DrawList::CullHidden(int outputWidth, int outputHeight) {
     const SDL_Rect output{0, 0, outputWidth, outputHeight};
@@ -161,33 +227,9 @@ int DrawList::CullHidden(int outputWidth, int outputHeight) {
     SDL_Rect clip = output;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        SDL_Rect reach = clip;
-        switch (c.kind) {
-        case Command::Kind::Clip:
-            clip = c.hasClip ? Intersection(c.clip, output) : output;
-            reach = {0, 0, 0, 0};
-            break;
-        case Command::Kind::Fill:
-            reach = Outward(c.target.x, c.target.y, c.target.w, c.target.h);
-            break;
-        case Command::Kind::Grade:
-            reach = c.clip;
-            break;
-        case Command::Kind::Copy:
-            if (c.angle == 0.0) {
-                reach = Outward(c.target.x, c.target.y, c.target.w, c.target.h);
-            } else {
-                float cx = c.target.x + c.center.x, cy = c.target.y + c.center.y;
-                float rx = std::max(c.center.x, c.target.w - c.center.x);
-                float ry = std::max(c.center.y, c.target.h - c.center.y);
-                float r = std::sqrt(rx * rx + ry * ry);
-                reach = Outward(cx - r, cy - r, 2 * r, 2 * r);
-            }
-            break;
-        case Command::Kind::Geometry:
-            break; // the whole clip, to be safe
-        }
-        scratchAreas_[2 * i] = Intersection(reach, clip);
+        if (c.kind == Command::Kind::Clip) clip = c.hasClip ? Intersection(c.clip, output) : output;
+        SDL_Rect reach = Reach(c, clip);
+        scratchAreas_[2 * i] = reach;
         scratchAreas_[2 * i + 1] = Covers(c) ? Intersection(Inward(c.target), clip) : SDL_Rect{0, 0, 0, 0};
     }
     // Back to front: a draw whose reach lies inside what a later cover paints is hidden.
@@ -213,20 +255,35 @@ int DrawList::CullHidden(int outputWidth, int outputHeight) {
     return hidden;
 }
 
-void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface) const {
+void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect* limit) const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // Smooth rotation in software costs about four times a nearest-pixel one.
     bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     bool direct = software && SoftwareBlend::SupportsTarget(surface);
-    SDL_Rect clip = direct ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{};
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const SDL_Rect output{0, 0, outputWidth, outputHeight};
+    const SDL_Rect bound = limit ? Intersection(*limit, output) : output;
+    // Every clip is cut to the limit, so only its pixels are drawn again.
+    auto applyClip = [&](const SDL_Rect* wanted) {
+        SDL_Rect cut = wanted ? Intersection(*wanted, bound) : bound;
+        if (limit || wanted) SDL_RenderSetClipRect(renderer, &cut);
+        else SDL_RenderSetClipRect(renderer, nullptr);
+        return cut;
+    };
+    SDL_Rect clip = applyClip(nullptr);
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (i < hidden_.size() && hidden_[i]) continue;
+        // Drawing again only a changed area: a draw that cannot reach it is left out.
+        if (limit && c.kind != Command::Kind::Clip) {
+            SDL_Rect reach = Reach(c, clip);
+            if (reach.w <= 0 || reach.h <= 0) continue;
+        }
         switch (c.kind) {
         case Command::Kind::Clip:
-            SDL_RenderSetClipRect(renderer, c.hasClip ? &c.clip : nullptr);
-            if (direct) clip = c.hasClip ? c.clip : SDL_Rect{0, 0, surface->w, surface->h};
+            clip = applyClip(c.hasClip ? &c.clip : nullptr);
             break;
         case Command::Kind::Fill:
             if (direct && c.blend == SDL_BLENDMODE_BLEND && c.color.a < 255) {

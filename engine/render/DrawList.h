@@ -85,7 +85,14 @@ public:
     // copy are drawn straight into it (SoftwareBlend), several times faster and without
     // the scratch surfaces the renderer makes for scaled and mirrored copies; scaled
     // copies there sample the nearest pixel.
-    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
+    // With `limit`, only the pixels inside it are drawn (what a frame changed).
+    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, const SDL_Rect* limit = nullptr) const;
+
+    // The pixels that differ between the frames two lists draw: every command that
+    // changed, where it was and where it is now. Nullopt when the lists differ in
+    // shape (commands added or removed, clips changed): then all of it.
+    static std::optional<SDL_Rect> ChangedArea(const DrawList& before, const DrawList& after, int outputWidth,
+                                               int outputHeight);
 
     const std::vector<Command>& Commands() const { return commands_; }
     std::size_t Size() const { return commands_.size(); }

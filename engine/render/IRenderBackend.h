@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -11,6 +12,14 @@ struct SDL_Surface;
 namespace engine {
 
 class TextureCache;
+
+// A rectangle of output pixels, top-left origin.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 // Where frames are drawn: an SDL_Renderer with its output size and the textures
 // uploaded to it. Textures belong to one renderer, so each backend owns its own
@@ -39,6 +48,12 @@ public:
     // True when the output still shows the last frame's pixels, so a frame identical to
     // the last one need be neither drawn nor presented again.
     virtual bool KeepsFrame() const { return false; }
+    // True when what is drawn stays in the target after presenting, so a frame may redraw
+    // only the area that changed (offscreen, and a window drawn in software).
+    virtual bool RedrawsInPlace() const { return false; }
+    // The area the next Present must show again; nullopt: all of it.
+    void SetChangedArea(std::optional<PixelArea> area) { changedArea_ = area; }
+    const std::optional<PixelArea>& ChangedArea() const { return changedArea_; }
     // Sleeps up to `seconds`, returning early when input or a window event arrives
     // (the events stay queued for the next PumpEvents).
     virtual void WaitForEvents(double seconds);
@@ -50,6 +65,7 @@ public:
     std::uint64_t Serial() const { return serial_; }
 
 private:
+    std::optional<PixelArea> changedArea_;
     inline static std::uint64_t nextSerial_ = 0;
     std::uint64_t serial_ = ++nextSerial_;
 };

@@ -129,7 +129,15 @@ void WindowBackend::Present() {
             lastFrame_ = frame;
         }
     }
-    SDL_RenderPresent(renderer_);
+    const std::optional<PixelArea>& area = ChangedArea();
+    if (software_ && area && !damaged_) {
+        // The software renderer's present sends the whole surface; send only what changed.
+        SDL_RenderFlush(renderer_);
+        SDL_Rect rect{area->x, area->y, area->width, area->height};
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     damaged_ = false;
 }
 

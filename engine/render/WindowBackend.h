@@ -42,6 +42,9 @@ public:
     // With a software renderer (no graphics card), the window's own surface, so the
     // draw list blends into it as it does offscreen.
     SDL_Surface* SoftwareTarget() const override;
+    // In software the window's surface keeps its pixels, and Present sends the screen
+    // only the changed area.
+    bool RedrawsInPlace() const override { return software_; }
     // The frame kept by Present when SetKeepLastFrame is on; otherwise the current
     // back buffer, which some drivers leave undefined after presenting.
     bool SaveLastFrame(const std::string& path) override;

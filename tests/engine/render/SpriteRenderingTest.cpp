@@ -281,6 +281,36 @@ TEST_F(SpriteRendering, DrawsWhollyUnderAnOpaquePictureAreLeftOut) {
     EXPECT_NEAR(seen.r, 0.5f, 0.02f); // the red sprite shows through
 }
 
+// On a backend that keeps its pixels a changed frame is drawn again only where it
+// changed, and ends up exactly as a frame drawn whole.
+TEST_F(SpriteRendering, OnlyTheChangedAreaIsDrawnAgain) {
+    AddCamera("Camera");
+    AddSprite("Back", BLUE, {0, 0, 1.0f}, {400, 200}, 100.0f);
+    SpriteRenderer* mover = AddSprite("Mover", RED, {-1.0f, 0, 0}, {20, 20});
+    SpriteRenderer* faded = AddSprite("Faded", GREEN.WithAlpha(0.5f), {1.0f, 0.5f, 0}, {30, 30});
+    Render();
+    EXPECT_EQ(RenderSystem::LastFrame().redrawnPixels, 400 * 200);
+
+    mover->transform()->SetPosition({-0.8f, 0.1f, 0});
+    faded->SetColor(GREEN.WithAlpha(0.8f));
+    Render();
+    // One box around where the mover was and is and the faded square: 250 x 101 pixels.
+    EXPECT_EQ(RenderSystem::LastFrame().redrawnPixels, 25250);
+    SDL_Surface* kept = SDL_ConvertSurfaceFormat(backend->Surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+
+    UseBackend(400, 200); // a fresh backend draws the same frame whole
+    Render();
+    EXPECT_EQ(RenderSystem::LastFrame().redrawnPixels, 400 * 200);
+    SDL_Surface* whole = backend->Surface();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            auto at = [&](SDL_Surface* s) { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; };
+            ASSERT_EQ(at(kept), at(whole)) << x << ", " << y;
+        }
+    }
+    SDL_FreeSurface(kept);
+}
+
 TEST_F(SpriteRendering, AnUnchangedFrameIsNotDrawnAgain) {
     AddCamera("Camera");
     SpriteRenderer* sprite = AddSprite("Red", RED, {});
