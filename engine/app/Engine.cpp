@@ -150,7 +150,7 @@ void Engine::Step() {
     lastFrameDrawn_ = render;
     lastFramePresented_ = render && backend_ && !RenderSystem::LastFrame().skipped;
     if (lastFramePresented_ && presentLog_.is_open()) {
-        presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << '\n';
+        presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << std::endl;
     }
     PreferenceStore::Flush();
     ++framesRun_;

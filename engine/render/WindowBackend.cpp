@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
@@ -30,6 +32,24 @@ bool LosesPicture(const SDL_Event& event) {
     }
 }
 
+// True when an "accelerated" OpenGL renderer is really Mesa's rasteriser on the CPU
+// (llvmpipe, softpipe: a machine without a graphics card, or a virtual display). Drawn
+// through it every frame costs a full redraw on several threads; SDL's software
+// renderer lets the engine blend and present only what changed.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    std::string text(reinterpret_cast<const char*>(name));
+    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+           text.find("Software Rasterizer") != std::string::npos;
+}
+
 } // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings) {
@@ -47,10 +67,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (!renderer) {
+    if (renderer && RasterisesOnTheCpu(renderer)) {
+        Log::Info("The graphics driver rasterises on the CPU; drawing in software instead");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // The window's surface then goes to the screen as it is, not through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (!renderer) {
         Log::Warning(std::string("No hardware renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("Could not create a renderer for the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
