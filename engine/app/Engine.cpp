@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
@@ -223,6 +224,7 @@ void Engine::Shutdown() {
     audio_.reset();
     // Loaded assets go before SDL shuts down, not in static destruction.
     Assets::Reset();
+    PictureDecoder::Reset();
 }
 
 } // namespace engine

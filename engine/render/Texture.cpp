@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SdlLibraries.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         if (auto alive = it->second.lock()) return alive;
     }
     if (!SdlLibraries::EnsureImage()) return nullptr;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Decoded ahead on a worker when content asked for it; else decoded here.
+    SDL_Surface* loaded = PictureDecoder::Take(path);
+    if (!loaded) loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Log::Error("Could not load the image \"" + path + "\": " + IMG_GetError());
         return nullptr;
