@@ -34,7 +34,7 @@ CommandLine::CommandLine() {
         {"--scene", true, "start in the registered scene NAME", true},
         {"--seed", true, "seed the random numbers with N", true},
         {"--size", true, "window size WIDTHxHEIGHT (default 1280x720)", true},
-        {"--present-log", true, "write the frame number and time of every presented frame to FILE", true},
+        {"--present-log", true, "write frame number, seconds since start and milliseconds of work of every presented frame to FILE", true},
         {"--help", false, "print this help", true},
     };
 }

@@ -143,6 +143,7 @@ float Engine::NextFrameTime() {
 }
 
 void Engine::Step() {
+    const auto computeStart = std::chrono::steady_clock::now();
     Time::BeginFrame(NextFrameTime());
     // A run without rendering still draws the frame its screenshot captures.
     bool render = !options_.noRender ||
@@ -151,7 +152,9 @@ void Engine::Step() {
     lastFrameDrawn_ = render;
     lastFramePresented_ = render && backend_ && !RenderSystem::LastFrame().skipped;
     if (lastFramePresented_ && presentLog_.is_open()) {
-        presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << std::endl;
+        // Frame, its time since the start, and the milliseconds it took to compute and present.
+        double costMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - computeStart).count();
+        presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << ' ' << costMs << std::endl;
     }
     PreferenceStore::Flush();
     ++framesRun_;
