@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -76,6 +77,12 @@ public:
         it->second.surface = nullptr;
         it->second.state = State::Taken;
         return surface;
+    }
+
+    bool InFlight(const std::string& path) {
+        std::unique_lock lock(mutex_);
+        auto it = entries_.find(path);
+        return it != entries_.end() && (it->second.state == State::Queued || it->second.state == State::Decoding);
     }
 
     std::size_t Pending() {
@@ -170,6 +177,23 @@ void PictureDecoder::Release(const std::string& path) { TheDecoder().Release(pat
 SDL_Surface* PictureDecoder::Take(const std::string& path) { return TheDecoder().Take(path); }
 
 std::size_t PictureDecoder::PendingCount() { return TheDecoder().Pending(); }
+
+bool PictureDecoder::InFlight(const std::string& path) { return TheDecoder().InFlight(path); }
+
+bool PictureDecoder::ReadSize(const std::string& path, int& width, int& height) {
+    // The signature (8 bytes), then the IHDR chunk: length, type, width, height (big-endian).
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24];
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(SIGNATURE, SIGNATURE + 8, header) || !std::equal(header + 12, header + 16, "IHDR")) return false;
+    auto word = [&](int at) {
+        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+    };
+    width = word(16);
+    height = word(20);
+    return width > 0 && height > 0;
+}
 
 void PictureDecoder::Reset() { TheDecoder().Stop(); }
 

@@ -27,6 +27,10 @@ public:
     // waits for a decode in progress and decodes a still-queued one here at once. Null
     // when it was never requested, was already taken, or could not be decoded.
     static SDL_Surface* Take(const std::string& path);
+    // True while a requested picture is queued or being decoded (not yet ready to take).
+    static bool InFlight(const std::string& path);
+    // The width and height in a PNG's header, without decoding it.
+    static bool ReadSize(const std::string& path, int& width, int& height);
     // Requested pictures not yet decoded.
     static std::size_t PendingCount();
     static void Reset();

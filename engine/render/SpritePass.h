@@ -41,9 +41,12 @@ private:
         Vector2 axisY;
         Vector2 pivot;
         bool mirrored = false;
-        bool opaque = false;
         float radius = 0.0f; // world distance from the pivot to the farthest corner
-        SDL_Texture* texture = nullptr;
+        // Resolved when a camera first records the sprite, so a sprite no camera shows
+        // (a parked picture) is neither uploaded nor its pixels decoded.
+        mutable bool resolved = false;
+        mutable bool opaque = false;
+        mutable SDL_Texture* texture = nullptr;
         std::uint64_t textureId = 0;
         std::uint64_t textureVersion = 0;
         SDL_Rect source{};
@@ -52,7 +55,11 @@ private:
 
     static bool Place(const SpriteRenderer& renderer, Item& item);
 
+    // Uploads the item's texture and reads its opacity; false when it cannot be drawn.
+    bool Resolve(const Item& item) const;
+
     std::vector<Item> items_;
+    TextureCache* textures_ = nullptr;
 };
 
 } // namespace engine

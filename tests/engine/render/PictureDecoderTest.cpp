@@ -72,13 +72,18 @@ TEST_F(Pictures, UnrequestedReleasedOrBrokenPicturesGiveNothing) {
     PictureDecoder::Release(missing);
 }
 
-// Texture::Load takes a requested picture's decoded pixels.
+// Texture::Load of a requested picture knows its size at once and takes the decoded
+// pixels when they are first needed.
 TEST_F(Pictures, TexturesLoadFromTheDecodedPixels) {
     PictureDecoder::Request(paths[3]);
     auto texture = engine::Texture::Load(paths[3]);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 11);
-    EXPECT_EQ(PictureDecoder::Take(paths[3]), nullptr);
+    EXPECT_EQ(texture->Height(), 5);
+    ASSERT_NE(texture->Surface(), nullptr);
+    EXPECT_EQ(static_cast<Uint32*>(texture->Surface()->pixels)[0], 0xFF000000u | (3u * 40u) << 16);
+    EXPECT_TRUE(texture->IsOpaque());
+    EXPECT_EQ(PictureDecoder::Take(paths[3]), nullptr); // the texture has them
     PictureDecoder::Release(paths[3]);
 }
 
