@@ -4,6 +4,7 @@
 
 #include "engine/render/SoftwareBlend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -79,7 +80,10 @@ void DrawList::Fill(const SDL_FRect& target, Color color, SDL_BlendMode blend) {
 
 void DrawList::Copy(const Command& copy, std::shared_ptr<const Texture> texture) {
     commands_.push_back(copy);
-    if (texture) alive_.push_back(std::move(texture));
+    if (texture) {
+        commands_.back().kept = static_cast<std::int32_t>(alive_.size());
+        alive_.push_back(std::move(texture));
+    }
 }
 
 void DrawList::Grade(const SDL_Rect& area, float saturation, Color tint) {
@@ -255,7 +259,8 @@ int DrawList::CullHidden(int outputWidth, int outputHeight) {
     return hidden;
 }
 
-void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect* limit) const {
+void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect* limit,
+                       TextureCache* uploads) const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // Smooth rotation in software costs about four times a nearest-pixel one.
@@ -325,20 +330,27 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_R
                                     c.blend == SDL_BLENDMODE_BLEND);
                 break;
             }
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-            SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
-                SDL_RenderCopyF(renderer, c.texture, &c.source, &c.target);
-            } else if (software && c.angle != 0.0) {
-                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
-                SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, c.angle, &c.center,
-                                  static_cast<SDL_RendererFlip>(c.flip));
-                SDL_RenderFlush(renderer); // the scale mode is read when the copy runs, not when queued
-                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-            } else {
-                SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, c.angle, &c.center,
-                                  static_cast<SDL_RendererFlip>(c.flip));
+            {
+                SDL_Texture* texture = c.texture;
+                if (!texture && uploads && c.kept >= 0) {
+                    texture = uploads->Get(std::const_pointer_cast<Texture>(alive_[static_cast<std::size_t>(c.kept)]));
+                }
+                if (!texture) break;
+                SDL_SetTextureBlendMode(texture, c.blend);
+                SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(texture, c.color.a);
+                if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
+                    SDL_RenderCopyF(renderer, texture, &c.source, &c.target);
+                } else if (software && c.angle != 0.0) {
+                    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+                    SDL_RenderCopyExF(renderer, texture, &c.source, &c.target, c.angle, &c.center,
+                                      static_cast<SDL_RendererFlip>(c.flip));
+                    SDL_RenderFlush(renderer); // the scale mode is read when the copy runs, not when queued
+                    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                } else {
+                    SDL_RenderCopyExF(renderer, texture, &c.source, &c.target, c.angle, &c.center,
+                                      static_cast<SDL_RendererFlip>(c.flip));
+                }
             }
             break;
         }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Texture;
+class TextureCache;
 
 // One frame's drawing, recorded before anything touches the renderer: clip changes,
 // filled rectangles and texture copies, in SDL's pixel coordinates (origin top-left).
@@ -32,6 +33,8 @@ public:
         std::uint8_t flip = SDL_FLIP_NONE;
         bool hasClip = false;
         SDL_Color color{255, 255, 255, 255};
+        // The renderer's upload; null for a copy recorded for a software target, which is
+        // uploaded in Execute only if the renderer must draw it (turned copies).
         SDL_Texture* texture = nullptr;
         // The texture's pixels in memory, for copies blended without the renderer.
         SDL_Surface* pixels = nullptr;
@@ -49,6 +52,8 @@ public:
         // Geometry: a run of the list's vertices (triangles), textured or not.
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
+        // Copy: where the list keeps its Texture (-1: none).
+        std::int32_t kept = -1;
 
         bool operator==(const Command& other) const;
     };
@@ -86,7 +91,9 @@ public:
     // the scratch surfaces the renderer makes for scaled and mirrored copies; scaled
     // copies there sample the nearest pixel.
     // With `limit`, only the pixels inside it are drawn (what a frame changed).
-    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, const SDL_Rect* limit = nullptr) const;
+    // `uploads` uploads the copies recorded without an upload, when the renderer needs one.
+    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, const SDL_Rect* limit = nullptr,
+                 TextureCache* uploads = nullptr) const;
 
     // The pixels that differ between the frames two lists draw: every command that
     // changed, where it was and where it is now. Nullopt when the lists differ in

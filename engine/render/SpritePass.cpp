@@ -51,15 +51,17 @@ bool SpritePass::Resolve(const Item& item) const {
     if (!item.resolved) {
         item.resolved = true;
         const auto& texture = item.renderer->GetSprite()->GetTexture();
-        item.texture = textures_->Get(texture);
-        item.opaque = item.texture && texture->IsOpaque();
+        item.texture = deferUploads_ ? nullptr : textures_->Get(texture);
+        item.drawable = (deferUploads_ || item.texture) && texture->Surface();
+        item.opaque = item.drawable && texture->IsOpaque();
     }
-    return item.texture != nullptr;
+    return item.drawable;
 }
 
-void SpritePass::Gather(TextureCache& textures) {
+void SpritePass::Gather(TextureCache& textures, bool deferUploads) {
     items_.clear();
     textures_ = &textures;
+    deferUploads_ = deferUploads;
     for (const SpriteRenderer* renderer : SpriteRenderer::AllEnabled()) {
         const auto& sprite = renderer->GetSprite();
         if (!sprite || !sprite->GetTexture() || !renderer->IsActiveAndEnabled()) continue;

@@ -22,7 +22,9 @@ class TextureCache;
 // planes cost a few comparisons.
 class SpritePass {
 public:
-    void Gather(TextureCache& textures);
+    // `deferUploads`: the frame is drawn into a software target, which blends from the
+    // textures' own pixels; uploads are made later only for the draws that need them.
+    void Gather(TextureCache& textures, bool deferUploads = false);
     // Records the camera's sprites; returns how many it recorded.
     int Record(const Camera& camera, Vector2 screenSize, DrawList& list) const;
     std::size_t Count() const { return items_.size(); }
@@ -47,6 +49,7 @@ private:
         mutable bool resolved = false;
         mutable bool opaque = false;
         mutable SDL_Texture* texture = nullptr;
+        mutable bool drawable = false;
         std::uint64_t textureId = 0;
         std::uint64_t textureVersion = 0;
         SDL_Rect source{};
@@ -60,6 +63,7 @@ private:
 
     std::vector<Item> items_;
     TextureCache* textures_ = nullptr;
+    bool deferUploads_ = false;
 };
 
 } // namespace engine

@@ -340,6 +340,12 @@ TEST_F(SpriteRendering, UploadsAreSharedAndFreedAfterTheirTextureGoes) {
     GameObject* a = scene->CreateGameObject("A");
     a->AddComponent<SpriteRenderer>(sprite);
     scene->CreateGameObject("B")->AddComponent<SpriteRenderer>(sprite)->transform()->SetPosition({1, 0, 0});
+    // The offscreen backend blends unturned sprites from their own pixels: no upload.
+    Render();
+    EXPECT_EQ(backend->Textures().Count(), 0u);
+    // Turned ones go through the renderer, which needs the texture uploaded, once.
+    a->transform()->SetEulerAngles({0, 0, 30});
+    scene->Find("B")->transform()->SetEulerAngles({0, 0, 30});
     Render();
     EXPECT_EQ(backend->Textures().Count(), 1u);
 
