@@ -85,6 +85,15 @@ public:
         return it != entries_.end() && (it->second.state == State::Queued || it->second.state == State::Decoding);
     }
 
+    void Hurry(const std::string& path) {
+        std::unique_lock lock(mutex_);
+        auto it = std::find(queue_.begin(), queue_.end(), path);
+        if (it == queue_.end()) return;
+        queue_.erase(it);
+        queue_.push_front(path);
+        wake_.notify_one();
+    }
+
     std::size_t Pending() {
         std::unique_lock lock(mutex_);
         return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
@@ -179,6 +188,8 @@ SDL_Surface* PictureDecoder::Take(const std::string& path) { return TheDecoder()
 std::size_t PictureDecoder::PendingCount() { return TheDecoder().Pending(); }
 
 bool PictureDecoder::InFlight(const std::string& path) { return TheDecoder().InFlight(path); }
+
+void PictureDecoder::Hurry(const std::string& path) { TheDecoder().Hurry(path); }
 
 bool PictureDecoder::ReadSize(const std::string& path, int& width, int& height) {
     // The signature (8 bytes), then the IHDR chunk: length, type, width, height (big-endian).

@@ -29,6 +29,8 @@ public:
     static SDL_Surface* Take(const std::string& path);
     // True while a requested picture is queued or being decoded (not yet ready to take).
     static bool InFlight(const std::string& path);
+    // Moves a queued picture to the front: a texture of it exists, so it shows soon.
+    static void Hurry(const std::string& path);
     // The width and height in a PNG's header, without decoding it.
     static bool ReadSize(const std::string& path, int& width, int& height);
     // Requested pictures not yet decoded.

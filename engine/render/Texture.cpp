@@ -62,6 +62,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (int w = 0, h = 0; PictureDecoder::InFlight(path) && PictureDecoder::ReadSize(path, w, h)) {
         auto pending = std::shared_ptr<Texture>(new Texture(w, h, path));
         files[path] = pending;
+        PictureDecoder::Hurry(path);
         return pending;
     }
     // Decoded ahead on a worker when content asked for it; else decoded here.
