@@ -5,6 +5,8 @@
 // conditions and scripts, sequences, padding columns. Reports MB/s of CSV text.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <string>
 
 #include "dialogue/database/DialogueDatabase.h"
@@ -94,4 +96,4 @@ void BM_ImportStoryCsv(benchmark::State& state) {
 
 BENCHMARK(BM_ImportStoryCsv)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 // taken, whose script runs, and the next line starts its sequence).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <string>
 
 #include "dialogue/DialogueSystem.h"
@@ -103,4 +105,4 @@ BENCHMARK(BM_ConversationStep);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 // sprites that each run a tween, and the cost of starting the engine to its first frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -79,4 +81,4 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 // bench-deps: game_records
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -102,4 +104,4 @@ BENCHMARK(BM_LoadAllRecords)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

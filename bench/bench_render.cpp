@@ -5,6 +5,8 @@
 // faded) and a canvas with 50 texts (one in four Chinese).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -141,6 +143,21 @@ void BM_RenderFrameStill(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameStill)->Unit(benchmark::kMillisecond);
 
+// One small sprite moves; the rest of the busy scene stays: only around it is drawn again.
+void BM_RenderFrameOneSpriteChanging(benchmark::State& state) {
+    BusyScene world;
+    world.Frame();
+    SpriteRenderer* mover = world.sprites.front();
+    Vector3 rest = mover->transform()->Position();
+    int frame = 0;
+    for (auto _ : state) {
+        mover->transform()->SetPosition({rest.x + (++frame % 2 ? 0.05f : 0.0f), rest.y, rest.z});
+        world.Frame();
+    }
+    state.counters["redrawn_px"] = static_cast<double>(RenderSystem::LastFrame().redrawnPixels);
+}
+BENCHMARK(BM_RenderFrameOneSpriteChanging)->Unit(benchmark::kMillisecond);
+
 // Every text changes every frame: the worst case for the text cache.
 void BM_RenderFrameAllTextsChanging(benchmark::State& state) {
     BusyScene world;
@@ -209,4 +226,4 @@ BENCHMARK(BM_PostProcessLook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

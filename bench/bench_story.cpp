@@ -7,6 +7,8 @@
 // chapter 1 section 1: from its first frame to its first line shown.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -275,4 +277,4 @@ BENCHMARK(BM_StorySceneFirstLine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <memory>
 #include <vector>
 
@@ -97,4 +99,4 @@ BENCHMARK(BM_FloatTweens)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_TransformMoves)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_Sequences)->Arg(1000)->Arg(10000);
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 // frame (parse, lay out and render again).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -155,4 +157,4 @@ BENCHMARK(BM_UiLayoutOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HEARTLINE_BENCHMARK_MAIN()

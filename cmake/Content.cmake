@@ -1,19 +1,42 @@
 # The shipped content: every file under data/ is copied into the build's content
-# folder, except SVG art, which is rasterised to PNG with rsvg-convert, and sound
-# recipes (*.sound), which the repo's soundgen tool (apps/soundgen) renders to WAV, and
-# video recipes (*.video), which videogen (apps/videogen) makes into MP4 clips from those
-# pictures and sounds (the repo holds the vector sources and recipes, never the pictures,
-# sounds and clips made from them).
+# folder, except SVG art, which is rasterised to PNG with rsvg-convert (figure pictures
+# then cropped to their painted pixels by apps/artcrop), sound recipes (*.sound), which
+# the repo's soundgen tool (apps/soundgen) renders to WAV, and video recipes (*.video),
+# which videogen (apps/videogen) makes into MP4 clips from those pictures and sounds (the
+# repo holds the vector sources and recipes, never the pictures, sounds and clips made
+# from them).
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(GAME_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+# The figure pictures as rasterised, before cropping (the crop test compares against them).
+set(GAME_ART_CANVAS_DIR ${CMAKE_BINARY_DIR}/art-canvas)
 
 file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/data ${PROJECT_SOURCE_DIR}/data/*)
 set(content_outputs "")
 foreach(relative IN LISTS content_sources)
   set(source ${PROJECT_SOURCE_DIR}/data/${relative})
   get_filename_component(extension ${relative} LAST_EXT)
-  if(extension STREQUAL ".svg")
+  if(extension STREQUAL ".svg" AND relative MATCHES "^art/story/characters/")
+    # Figure pictures: rasterised whole into the canvas folder, then cropped to their
+    # painted pixels with the crop's place on the canvas beside them (apps/artcrop).
+    string(REGEX REPLACE "\\.svg$" ".png" relative_png ${relative})
+    set(canvas ${GAME_ART_CANVAS_DIR}/${relative_png})
+    set(output ${GAME_CONTENT_DIR}/${relative_png})
+    get_filename_component(canvas_dir ${canvas} DIRECTORY)
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${canvas}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${canvas_dir}
+      COMMAND ${RSVG_CONVERT} --format=png -o ${canvas} ${source}
+      DEPENDS ${source}
+      COMMENT "Rasterising ${relative}")
+    # artcrop is defined later (apps/); target names resolve when the build is generated.
+    add_custom_command(OUTPUT ${output} ${output}.trim
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+      COMMAND artcrop ${canvas} ${output}
+      DEPENDS ${canvas} artcrop
+      COMMENT "Cropping ${relative_png}")
+    list(APPEND content_outputs ${output}.trim)
+  elseif(extension STREQUAL ".svg")
     string(REGEX REPLACE "\\.svg$" ".png" relative_png ${relative})
     set(output ${GAME_CONTENT_DIR}/${relative_png})
     get_filename_component(output_dir ${output} DIRECTORY)

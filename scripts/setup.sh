@@ -10,6 +10,7 @@ PACKAGES=(
   liblua5.4-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei librsvg2-bin
+  xvfb xauth xdotool
 )
 
 missing=()

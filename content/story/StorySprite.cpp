@@ -1,5 +1,6 @@
 #include "content/story/StorySprite.h"
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
 
 StorySprite::StorySprite(std::string contentPath, std::filesystem::path file, engine::Vector2 pivot,
@@ -9,6 +10,12 @@ StorySprite::StorySprite(std::string contentPath, std::filesystem::path file, en
     state_->file = std::move(file);
     state_->pivot = pivot;
     state_->pixelsPerUnit = pixelsPerUnit;
+    // Decoded on a worker from now on, so Get() finds the pixels ready.
+    if (!state_->file.empty()) engine::PictureDecoder::Request(state_->file.string());
+}
+
+StorySprite::State::~State() {
+    if (!file.empty()) engine::PictureDecoder::Release(file.string());
 }
 
 StorySprite::StorySprite(std::shared_ptr<engine::Sprite> sprite) {

@@ -17,8 +17,11 @@ class Sprite;
 // Loading a model therefore only reads its text; no picture is decoded in the frame the
 // load completes. An empty reference (no path) is the "may be empty" of the models.
 //
-// Copies share one decoded sprite; decoding happens on the main thread, once: a picture
-// that cannot be decoded is logged once and gives null from then on.
+// Copies share one decoded sprite. Naming a picture file asks engine::PictureDecoder to
+// decode it on a worker at once, so a model's pictures are ready by the time its
+// characters are built; Get() takes the decoded pixels (waiting only if that decode is
+// still running) and makes the texture on the main thread. A picture that cannot be
+// decoded is logged once and gives null from then on.
 class StorySprite {
 public:
     StorySprite() = default;
@@ -48,6 +51,7 @@ public:
 
 private:
     struct State {
+        ~State(); // lets go of the picture's decode
         std::string contentPath;
         std::filesystem::path file;
         engine::Vector2 pivot {0.5f, 0.5f};

@@ -34,6 +34,7 @@ CommandLine::CommandLine() {
         {"--scene", true, "start in the registered scene NAME", true},
         {"--seed", true, "seed the random numbers with N", true},
         {"--size", true, "window size WIDTHxHEIGHT (default 1280x720)", true},
+        {"--present-log", true, "write frame number, seconds since start and milliseconds of work of every presented frame to FILE", true},
         {"--help", false, "print this help", true},
     };
 }
@@ -99,6 +100,8 @@ std::optional<EngineOptions> CommandLine::Parse(int argc, const char* const* arg
                 return std::nullopt;
             }
             options.seed = static_cast<std::uint32_t>(number);
+        } else if (arg == "--present-log") {
+            options.presentLog = value;
         } else if (arg == "--size") {
             std::size_t x = value.find('x');
             long long w = 0, h = 0;

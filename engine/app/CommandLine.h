@@ -19,6 +19,7 @@ struct EngineOptions {
     std::string dataDir;          // persistent data folder; empty: the user's data folder
     std::string scene;            // start in this registered scene; empty: the first registered
     std::optional<std::uint32_t> seed;
+    std::string presentLog;       // one line per presented frame: frame number, seconds since start, ms of work
     int width = 1280; // window size (the offscreen frame is always 1920x1080)
     int height = 720;
     // Values of the game's own flags: "--chapter" -> "CP01_SE01"; a switch maps to "".

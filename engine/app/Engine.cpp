@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
@@ -120,6 +121,10 @@ bool Engine::Start() {
         return false;
     }
     startSeconds_ = lastSeconds_ = clock_->NowSeconds();
+    if (!options_.presentLog.empty()) {
+        presentLog_.open(options_.presentLog);
+        if (!presentLog_) Log::Warning("The present log " + options_.presentLog + " could not be opened");
+    }
     scenes_->LoadScene(first);
     return true;
 }
@@ -127,20 +132,30 @@ bool Engine::Start() {
 float Engine::NextFrameTime() {
     if (manualClock_ && options_.headless) manualClock_->Advance(options_.fixedDt);
     double now = clock_->NowSeconds();
-    float dt = static_cast<float>(now - lastSeconds_);
+    double elapsed = now - lastSeconds_;
     lastSeconds_ = now;
     Time::SetRealtime(now - startSeconds_);
-    if (!manualClock_) dt = std::min(dt, MAX_FRAME_SECONDS);
-    return dt;
+    if (manualClock_) return static_cast<float>(elapsed);
+    // A deliberate wait is time the game lived through; only the rest is a stall.
+    double waited = std::min(waitedSeconds_, elapsed);
+    waitedSeconds_ = 0.0;
+    return static_cast<float>(std::min(elapsed - waited, static_cast<double>(MAX_FRAME_SECONDS)) + waited);
 }
 
 void Engine::Step() {
+    const auto computeStart = std::chrono::steady_clock::now();
     Time::BeginFrame(NextFrameTime());
     // A run without rendering still draws the frame its screenshot captures.
     bool render = !options_.noRender ||
                   (!options_.screenshot.empty() && options_.frames >= 0 && framesRun_ + 1 >= options_.frames);
     RunFrame(*scenes_, {backend_.get(), audio_.get(), render});
     lastFrameDrawn_ = render;
+    lastFramePresented_ = render && backend_ && !RenderSystem::LastFrame().skipped;
+    if (lastFramePresented_ && presentLog_.is_open()) {
+        // Frame, its time since the start, and the milliseconds it took to compute and present.
+        double costMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - computeStart).count();
+        presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << ' ' << costMs << std::endl;
+    }
     PreferenceStore::Flush();
     ++framesRun_;
 }
@@ -155,7 +170,9 @@ int Engine::Run() {
     bool pace = options_.headless && options_.frames < 0;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!QuitRequested() && (options_.frames < 0 || framesRun_ < options_.frames)) {
+        double frameStart = clock_->NowSeconds();
         Step();
+        if (!options_.headless && !manualClock_ && backend_) PaceWindow(frameStart);
         if (pace) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(options_.fixedDt));
@@ -183,6 +200,23 @@ int Engine::Run() {
     return status;
 }
 
+void Engine::PaceWindow(double frameStart) {
+    RoutineRunner::Wake wake = RoutineRunner::NextWake();
+    FramePacer::Frame frame;
+    frame.presented = lastFramePresented_;
+    // Running tweens are not counted: one that changes what is drawn shows as a presented
+    // frame, and one that does not (a sound's fade, a decorative loop off screen) may
+    // step at the idle rate.
+    frame.busy = wake.nextFrame || Assets::System().PendingCount() > 0;
+    frame.nextTimer = wake.seconds;
+    frame.spent = clock_->NowSeconds() - frameStart;
+    double wait = pacer_.WaitAfter(frame);
+    if (wait <= 0.0005) return;
+    double before = clock_->NowSeconds();
+    backend_->WaitForEvents(wait);
+    waitedSeconds_ += clock_->NowSeconds() - before;
+}
+
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
@@ -193,6 +227,7 @@ void Engine::Shutdown() {
     audio_.reset();
     // Loaded assets go before SDL shuts down, not in static destruction.
     Assets::Reset();
+    PictureDecoder::Reset();
 }
 
 } // namespace engine

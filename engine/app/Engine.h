@@ -1,8 +1,10 @@
 #pragma once
 
+#include <fstream>
 #include <memory>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/FramePacer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 
@@ -49,10 +51,14 @@ public:
     // Rendering off: Start opens no backend (logic tests).
     void SetRenderingEnabled(bool enabled) { renderingEnabled_ = enabled; }
     int FramesRun() const { return framesRun_; }
+    // Whether the last frame showed something new (was drawn and presented).
+    bool LastFramePresented() const { return lastFramePresented_; }
 
 private:
     bool OpenBackend();
     float NextFrameTime();
+    // Window runs: after a frame, waits as the pacer says (input wakes it early).
+    void PaceWindow(double frameStart);
 
     static Engine* instance_;
 
@@ -67,6 +73,10 @@ private:
     int framesRun_ = 0;
     bool renderingEnabled_ = true;
     bool lastFrameDrawn_ = false;
+    bool lastFramePresented_ = false;
+    FramePacer pacer_;
+    double waitedSeconds_ = 0.0; // slept on purpose since the last frame, exempt from the stall clamp
+    std::ofstream presentLog_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
 };

@@ -28,7 +28,8 @@ void RunFrame(SceneManager& scenes, const FrameServices& services) {
     if (services.audio) services.audio->Update();
     if (services.backend && services.render) {
         RenderSystem::Render(*services.backend);
-        services.backend->Present();
+        // An unchanged frame on a backend that still shows the last one is not presented.
+        if (!RenderSystem::LastFrame().skipped) services.backend->Present();
     }
     RoutineRunner::ResumeAll(RoutineRunner::Phase::EndOfFrame);
     scenes.ProcessDestroys();

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Texture;
+class TextureCache;
 
 // One frame's drawing, recorded before anything touches the renderer: clip changes,
 // filled rectangles and texture copies, in SDL's pixel coordinates (origin top-left).
@@ -32,6 +33,8 @@ public:
         std::uint8_t flip = SDL_FLIP_NONE;
         bool hasClip = false;
         SDL_Color color{255, 255, 255, 255};
+        // The renderer's upload; null for a copy recorded for a software target, which is
+        // uploaded in Execute only if the renderer must draw it (turned copies).
         SDL_Texture* texture = nullptr;
         // The texture's pixels in memory, for copies blended without the renderer.
         SDL_Surface* pixels = nullptr;
@@ -49,6 +52,8 @@ public:
         // Geometry: a run of the list's vertices (triangles), textured or not.
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
+        // Copy: where the list keeps its Texture (-1: none).
+        std::int32_t kept = -1;
 
         bool operator==(const Command& other) const;
     };
@@ -57,6 +62,7 @@ public:
         commands_.clear();
         alive_.clear();
         vertices_.clear();
+        hidden_.clear();
     }
     // Limits the following commands to a rectangle; nullopt draws on the whole output.
     void SetClip(std::optional<SDL_Rect> clip);
@@ -73,11 +79,27 @@ public:
     // then multiplied by `tint`. Without a software surface only the tint applies.
     void Grade(const SDL_Rect& area, float saturation, Color tint);
 
+    // Marks every draw that a later opaque fill or unturned opaque copy covers wholly
+    // within the output (a location and the stage under a full-screen CG, a camera's
+    // clear under another camera's clear), so Execute leaves it out. Returns how many.
+    int CullHidden(int outputWidth, int outputHeight);
+
     // Runs the commands on `renderer`, leaving it unclipped and blending. On a software
     // renderer turned copies sample the nearest pixel (smooth rotation there is slow).
-    // With `surface`, the software renderer's target, blended fills and tinted unscaled
-    // copies are blended straight into it (SoftwareBlend), several times faster.
-    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
+    // With `surface`, the software renderer's target, blended fills and every unturned
+    // copy are drawn straight into it (SoftwareBlend), several times faster and without
+    // the scratch surfaces the renderer makes for scaled and mirrored copies; scaled
+    // copies there sample the nearest pixel.
+    // With `limit`, only the pixels inside it are drawn (what a frame changed).
+    // `uploads` uploads the copies recorded without an upload, when the renderer needs one.
+    void Execute(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, const SDL_Rect* limit = nullptr,
+                 TextureCache* uploads = nullptr) const;
+
+    // The pixels that differ between the frames two lists draw: every command that
+    // changed, where it was and where it is now. Nullopt when the lists differ in
+    // shape (commands added or removed, clips changed): then all of it.
+    static std::optional<SDL_Rect> ChangedArea(const DrawList& before, const DrawList& after, int outputWidth,
+                                               int outputHeight);
 
     const std::vector<Command>& Commands() const { return commands_; }
     std::size_t Size() const { return commands_.size(); }
@@ -92,6 +114,9 @@ private:
     std::vector<Command> commands_;
     std::vector<std::shared_ptr<const Texture>> alive_;
     std::vector<SDL_Vertex> vertices_;
+    // Per command, set by CullHidden: drawn over before anything could see it.
+    std::vector<std::uint8_t> hidden_;
+    std::vector<SDL_Rect> scratchAreas_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -11,6 +12,14 @@ struct SDL_Surface;
 namespace engine {
 
 class TextureCache;
+
+// A rectangle of output pixels, top-left origin.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 // Where frames are drawn: an SDL_Renderer with its output size and the textures
 // uploaded to it. Textures belong to one renderer, so each backend owns its own
@@ -36,9 +45,18 @@ public:
     virtual bool SaveLastFrame(const std::string& path) = 0;
     // "window" or "offscreen", for logs.
     virtual const char* Name() const = 0;
-    // True when the output keeps the last frame's pixels until they are drawn over, so a
-    // frame identical to the last one need not be drawn again.
+    // True when the output still shows the last frame's pixels, so a frame identical to
+    // the last one need be neither drawn nor presented again.
     virtual bool KeepsFrame() const { return false; }
+    // True when what is drawn stays in the target after presenting, so a frame may redraw
+    // only the area that changed (offscreen, and a window drawn in software).
+    virtual bool RedrawsInPlace() const { return false; }
+    // The area the next Present must show again; nullopt: all of it.
+    void SetChangedArea(std::optional<PixelArea> area) { changedArea_ = area; }
+    const std::optional<PixelArea>& ChangedArea() const { return changedArea_; }
+    // Sleeps up to `seconds`, returning early when input or a window event arrives
+    // (the events stay queued for the next PumpEvents).
+    virtual void WaitForEvents(double seconds);
     // The memory surface a software renderer draws into, when the engine may blend into
     // it directly (faster than the renderer for fades); null otherwise.
     virtual SDL_Surface* SoftwareTarget() const { return nullptr; }
@@ -47,6 +65,7 @@ public:
     std::uint64_t Serial() const { return serial_; }
 
 private:
+    std::optional<PixelArea> changedArea_;
     inline static std::uint64_t nextSerial_ = 0;
     std::uint64_t serial_ = ++nextSerial_;
 };

@@ -32,6 +32,7 @@ public:
     const char* Name() const override { return "offscreen"; }
     bool KeepsFrame() const override { return true; }
     SDL_Surface* SoftwareTarget() const override { return surface_; }
+    bool RedrawsInPlace() const override { return true; }
 
     SDL_Surface* Surface() const { return surface_; }
     // The colour of one pixel of the last frame, x from the left, y from the top.

@@ -111,7 +111,7 @@ void RecordCameras(Frames& f, IRenderBackend& backend, Vector2 screen) {
         f.current.Fill({0, 0, screen.x, screen.y}, Color::Black(), SDL_BLENDMODE_NONE);
     }
     if (cameras.empty()) return;
-    f.sprites.Gather(backend.Textures());
+    f.sprites.Gather(backend.Textures(), backend.SoftwareTarget() != nullptr);
     for (Camera* camera : cameras) {
         SDL_Rect clip = ClipOf(camera->PixelRect(screen), screen.y);
         if (clip.w <= 0 || clip.h <= 0) continue;
@@ -148,12 +148,27 @@ void RenderSystem::Render(IRenderBackend& backend) {
     f.current.SetClip(std::nullopt);
     f.stats.commands = static_cast<int>(f.current.Size());
 
-    bool same = f.valid && backend.KeepsFrame() && f.backendSerial == backend.Serial() &&
-                f.width == backend.Width() && f.height == backend.Height() && f.current == f.previous;
-    if (same) {
+    // The backend still shows the last frame drawn: only what changed needs drawing.
+    bool shown = f.valid && backend.KeepsFrame() && f.backendSerial == backend.Serial() &&
+                 f.width == backend.Width() && f.height == backend.Height();
+    const int w = backend.Width(), h = backend.Height();
+    if (shown && f.current == f.previous) {
         f.stats.skipped = true;
+        f.stats.redrawnPixels = 0;
     } else {
-        f.current.Execute(backend.Renderer(), backend.SoftwareTarget());
+        f.stats.hidden = f.current.CullHidden(w, h);
+        std::optional<SDL_Rect> changed;
+        if (shown && backend.RedrawsInPlace()) changed = DrawList::ChangedArea(f.previous, f.current, w, h);
+        // A change over most of the screen is cheaper drawn whole than clipped piece by piece.
+        if (changed && static_cast<long long>(changed->w) * changed->h * 2 > static_cast<long long>(w) * h) changed.reset();
+        f.current.Execute(backend.Renderer(), backend.SoftwareTarget(), changed ? &*changed : nullptr,
+                          &backend.Textures());
+        f.stats.redrawnPixels = changed ? static_cast<long long>(changed->w) * changed->h : static_cast<long long>(w) * h;
+        if (changed) {
+            backend.SetChangedArea(PixelArea{changed->x, changed->y, changed->w, changed->h});
+        } else {
+            backend.SetChangedArea(std::nullopt);
+        }
     }
     std::swap(f.current, f.previous);
     f.valid = true;

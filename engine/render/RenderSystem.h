@@ -10,7 +10,9 @@ class IRenderBackend;
 // Render once per frame, after the late updates; Present is the loop's business.
 //
 // The frame is recorded first (a DrawList) and compared with the last one: on a
-// backend that keeps its frame (offscreen), an unchanged frame is not drawn again.
+// backend that still shows it (offscreen, a window until exposed), an unchanged frame
+// is not drawn again, and on one that keeps its pixels (offscreen, a window drawn in
+// software) a changed frame is drawn again only where it changed.
 class RenderSystem {
 public:
     struct FrameStats {
@@ -18,6 +20,8 @@ public:
         int sprites = 0;  // sprite draws over all cameras
         int canvases = 0;
         int commands = 0; // recorded draw commands
+        int hidden = 0;   // commands left out, wholly under a later opaque draw
+        long long redrawnPixels = 0; // drawn again: the changed area on a backend that keeps its pixels
         bool skipped = false; // identical to the last frame, not drawn again
     };
 

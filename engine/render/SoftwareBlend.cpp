@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,62 @@ void BlendRowTinted(const std::uint32_t* __restrict src, std::uint32_t* __restri
     }
 }
 
+// Straight-alpha pixels at full colour over a row, eight at a time: eight clear ones are
+// skipped, eight opaque ones copied, any other eight blended branch-free.
+void BlendRowSpans(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint32_t all = 0xFFFFFFFFu, any = 0;
+        for (int k = 0; k < 8; ++k) {
+            all &= src[i + k];
+            any |= src[i + k];
+        }
+        if ((any >> 24) == 0) continue;
+        if ((all >> 24) == 0xFF) {
+            std::memcpy(dst + i, src + i, 8 * sizeof(std::uint32_t));
+            continue;
+        }
+        for (int k = 0; k < 8; ++k) dst[i + k] = Blend(src[i + k], dst[i + k], src[i + k] >> 24);
+    }
+    for (; i < count; ++i) dst[i] = Blend(src[i], dst[i], src[i] >> 24);
+}
+
+// Unblended: the pixels multiplied by the tint, alpha included.
+void WriteRowTinted(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int count, SDL_Color tint) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t s = src[i];
+        dst[i] = (Mul255(s >> 24, tint.a) << 24) | (Mul255((s >> 16) & 0xFFu, tint.r) << 16) |
+                 (Mul255((s >> 8) & 0xFFu, tint.g) << 8) | Mul255(s & 0xFFu, tint.b);
+    }
+}
+
+// One pixel, tinted, over a whole row: a fill.
+void CopyColourRow(std::uint32_t s, std::uint32_t* __restrict dst, int count, SDL_Color tint, bool blend) {
+    std::uint32_t a = Mul255(s >> 24, tint.a);
+    std::uint32_t colour = (Mul255((s >> 16) & 0xFFu, tint.r) << 16) | (Mul255((s >> 8) & 0xFFu, tint.g) << 8) |
+                           Mul255(s & 0xFFu, tint.b);
+    if (!blend || a == 255) {
+        std::fill(dst, dst + count, (a << 24) | colour);
+    } else if (a != 0) {
+        for (int i = 0; i < count; ++i) dst[i] = Blend(colour, dst[i], a);
+    }
+}
+
+void GatherColumns(const std::uint32_t* __restrict src, const int* __restrict columns, std::uint32_t* __restrict dst,
+                   int count) {
+    for (int i = 0; i < count; ++i) dst[i] = src[columns[i]];
+}
+
+// The scratch of the copies, per thread, grown and never shrunk.
+std::vector<std::uint32_t>& ScratchRow() {
+    thread_local std::vector<std::uint32_t> row;
+    return row;
+}
+std::vector<int>& ScratchColumns() {
+    thread_local std::vector<int> columns;
+    return columns;
+}
+
 void GatherRow(const std::uint32_t* src, const int* columns, std::uint32_t* __restrict dst, int count, SDL_Color tint) {
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     for (int i = 0; i < count; ++i) {
@@ -86,6 +143,11 @@ void FillRow(std::uint32_t* __restrict dst, int count, std::uint32_t colour, std
 
 } // namespace
 
+bool SoftwareBlend::SupportsTarget(const SDL_Surface* surface) {
+    return surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888) &&
+           !SDL_MUSTLOCK(surface);
+}
+
 bool SoftwareBlend::Supports(const SDL_Surface* surface) {
     return surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
 }
@@ -120,6 +182,68 @@ void SoftwareBlend::Grade(SDL_Surface* target, const SDL_Rect& area, int saturat
     if (!Intersect(bounds, area, inside)) return;
     std::int32_t s = std::clamp(saturation, 0, 256);
     for (int y = inside.y; y < inside.y + inside.h; ++y) GradeRow(Row(target, y) + inside.x, inside.w, s, tint);
+}
+
+void SoftwareBlend::Copy(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface* source, SDL_Rect sourceRect,
+                         const SDL_FRect& target, SDL_Color tint, bool flipX, bool flipY, bool blend) {
+    SDL_Rect whole{0, 0, source->w, source->h};
+    if ((blend && tint.a == 0) || target.w <= 0 || target.h <= 0 || !Intersect(whole, sourceRect, sourceRect)) return;
+    SDL_Rect bounds{0, 0, surface->w, surface->h}, limited;
+    if (!Intersect(bounds, clip, limited)) return;
+    int x0, x1, y0, y1;
+    CentresInside(target.x, target.w, x0, x1);
+    CentresInside(target.y, target.h, y0, y1);
+    x0 = std::max(x0, limited.x);
+    x1 = std::min(x1, limited.x + limited.w);
+    y0 = std::max(y0, limited.y);
+    y1 = std::min(y1, limited.y + limited.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    // Within a hundredth of a pixel of the source's size counts as unscaled.
+    bool unscaledX = std::abs(target.w - static_cast<float>(sourceRect.w)) < 0.01f;
+    bool unscaledY = std::abs(target.h - static_cast<float>(sourceRect.h)) < 0.01f;
+    float stepX = unscaledX ? 1.0f : static_cast<float>(sourceRect.w) / target.w;
+    float stepY = unscaledY ? 1.0f : static_cast<float>(sourceRect.h) / target.h;
+    int count = x1 - x0;
+    // Unscaled and unmirrored rows are read in place; others are gathered first.
+    bool inPlace = unscaledX && !flipX;
+    auto column = [&](int x) {
+        int u = std::clamp(static_cast<int>((x + 0.5f - target.x) * stepX), 0, sourceRect.w - 1);
+        return sourceRect.x + (flipX ? sourceRect.w - 1 - u : u);
+    };
+    std::vector<int>& columns = ScratchColumns();
+    std::vector<std::uint32_t>& gathered = ScratchRow();
+    if (!inPlace) {
+        if (columns.size() < static_cast<std::size_t>(count)) columns.resize(static_cast<std::size_t>(count));
+        if (gathered.size() < static_cast<std::size_t>(count)) gathered.resize(static_cast<std::size_t>(count));
+        for (int x = x0; x < x1; ++x) columns[static_cast<std::size_t>(x - x0)] = column(x);
+    }
+    int first = inPlace ? column(x0) : 0;
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int y = y0; y < y1; ++y) {
+        int v = std::clamp(static_cast<int>((y + 0.5f - target.y) * stepY), 0, sourceRect.h - 1);
+        const std::uint32_t* row = Row(source, sourceRect.y + (flipY ? sourceRect.h - 1 - v : v));
+        if (sourceRect.w == 1) {
+            // One source column stretched (the middle and edges of a sliced panel): the row is one colour.
+            CopyColourRow(row[sourceRect.x], Row(surface, y) + x0, count, tint, blend);
+            continue;
+        }
+        const std::uint32_t* src = row + first;
+        if (!inPlace) {
+            GatherColumns(row, columns.data(), gathered.data(), count);
+            src = gathered.data();
+        }
+        std::uint32_t* dst = Row(surface, y) + x0;
+        if (!blend) {
+            if (white && tint.a == 255) std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            else WriteRowTinted(src, dst, count, tint);
+        } else if (white && tint.a == 255) {
+            BlendRowSpans(src, dst, count);
+        } else if (white) {
+            BlendRowAlpha(src, dst, count, tint.a);
+        } else {
+            BlendRowTinted(src, dst, count, tint);
+        }
+    }
 }
 
 void SoftwareBlend::CopyScaledTinted(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface* source,

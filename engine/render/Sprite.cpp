@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteTrim.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path, Vector2 pivot, flo
     auto texture = Texture::Load(path);
     if (!texture) return nullptr;
     Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    // A picture cropped to its painted pixels keeps its canvas's pivot point.
+    if (auto trim = SpriteTrim::ReadBeside(path)) pivot = trim->PivotInCrop(pivot, texture->Width(), texture->Height());
     return Create(std::move(texture), whole, pivot, pixelsPerUnit);
 }
 

@@ -25,7 +25,9 @@ public:
     // A part of the texture (clipped to it). Null if the texture is null.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect pixelRect, Vector2 pivot,
                                           float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
-    // Loads a PNG as one whole-texture sprite; null (logged) when it cannot be read.
+    // Loads a PNG as one whole-texture sprite; null (logged) when it cannot be read. A
+    // picture cropped by the content build (a SpriteTrim beside it) takes `pivot` as a
+    // fraction of the canvas it was cropped from, so it draws where the canvas would.
     static std::shared_ptr<Sprite> Load(const std::string& path, Vector2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
 

@@ -47,8 +47,21 @@ bool SpritePass::Place(const SpriteRenderer& renderer, Item& item) {
     return true;
 }
 
-void SpritePass::Gather(TextureCache& textures) {
+bool SpritePass::Resolve(const Item& item) const {
+    if (!item.resolved) {
+        item.resolved = true;
+        const auto& texture = item.renderer->GetSprite()->GetTexture();
+        item.texture = deferUploads_ ? nullptr : textures_->Get(texture);
+        item.drawable = (deferUploads_ || item.texture) && texture->Surface();
+        item.opaque = item.drawable && texture->IsOpaque();
+    }
+    return item.drawable;
+}
+
+void SpritePass::Gather(TextureCache& textures, bool deferUploads) {
     items_.clear();
+    textures_ = &textures;
+    deferUploads_ = deferUploads;
     for (const SpriteRenderer* renderer : SpriteRenderer::AllEnabled()) {
         const auto& sprite = renderer->GetSprite();
         if (!sprite || !sprite->GetTexture() || !renderer->IsActiveAndEnabled()) continue;
@@ -57,8 +70,6 @@ void SpritePass::Gather(TextureCache& textures) {
         if (item.color.a == 0) continue;
         if (!Place(*renderer, item)) continue;
         const auto& texture = sprite->GetTexture();
-        item.texture = textures.Get(texture);
-        if (!item.texture) continue;
         item.renderer = renderer;
         item.layerOrder = renderer->SortingLayerOrder();
         item.order = renderer->SortingOrder();
@@ -66,7 +77,6 @@ void SpritePass::Gather(TextureCache& textures) {
         item.layerBit = 1u << renderer->RenderLayer();
         item.textureId = texture->Id();
         item.textureVersion = texture->Version();
-        item.opaque = texture->IsOpaque();
         Rect r = sprite->PixelRect();
         item.source = {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                        static_cast<int>(r.height)};
@@ -101,6 +111,7 @@ int SpritePass::Record(const Camera& camera, Vector2 screenSize, DrawList& list)
             sy - reach > view.y + view.height) {
             continue;
         }
+        if (!Resolve(item)) continue;
         float w = Length(item.axisX) * ppu;
         float h = Length(item.axisY) * ppu;
         double angle = -std::atan2(item.axisX.y, item.axisX.x) * RADIANS_TO_DEGREES;

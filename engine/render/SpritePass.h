@@ -22,7 +22,9 @@ class TextureCache;
 // planes cost a few comparisons.
 class SpritePass {
 public:
-    void Gather(TextureCache& textures);
+    // `deferUploads`: the frame is drawn into a software target, which blends from the
+    // textures' own pixels; uploads are made later only for the draws that need them.
+    void Gather(TextureCache& textures, bool deferUploads = false);
     // Records the camera's sprites; returns how many it recorded.
     int Record(const Camera& camera, Vector2 screenSize, DrawList& list) const;
     std::size_t Count() const { return items_.size(); }
@@ -41,9 +43,13 @@ private:
         Vector2 axisY;
         Vector2 pivot;
         bool mirrored = false;
-        bool opaque = false;
         float radius = 0.0f; // world distance from the pivot to the farthest corner
-        SDL_Texture* texture = nullptr;
+        // Resolved when a camera first records the sprite, so a sprite no camera shows
+        // (a parked picture) is neither uploaded nor its pixels decoded.
+        mutable bool resolved = false;
+        mutable bool opaque = false;
+        mutable SDL_Texture* texture = nullptr;
+        mutable bool drawable = false;
         std::uint64_t textureId = 0;
         std::uint64_t textureVersion = 0;
         SDL_Rect source{};
@@ -52,7 +58,12 @@ private:
 
     static bool Place(const SpriteRenderer& renderer, Item& item);
 
+    // Uploads the item's texture and reads its opacity; false when it cannot be drawn.
+    bool Resolve(const Item& item) const;
+
     std::vector<Item> items_;
+    TextureCache* textures_ = nullptr;
+    bool deferUploads_ = false;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SdlLibraries.h"
 
 namespace engine {
@@ -28,7 +29,28 @@ std::map<std::string, std::weak_ptr<Texture>>& LoadedFiles() {
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)), id_(NextTextureId()) {}
 
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+Texture::Texture(int width, int height, std::string path)
+    : width_(width), height_(height), name_(std::move(path)), id_(NextTextureId()) {}
+
+Texture::~Texture() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::TakePixels() const {
+    SDL_Surface* loaded = PictureDecoder::Take(name_);
+    if (!loaded) loaded = IMG_Load(name_.c_str());
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        loaded = converted;
+    }
+    if (!loaded || loaded->w != width_ || loaded->h != height_) {
+        Log::Error("Could not load the image \"" + name_ + "\"; it draws as nothing");
+        if (loaded) SDL_FreeSurface(loaded);
+        loaded = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    surface_ = loaded;
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     auto& files = LoadedFiles();
@@ -36,7 +58,16 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         if (auto alive = it->second.lock()) return alive;
     }
     if (!SdlLibraries::EnsureImage()) return nullptr;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Still being decoded ahead: a texture of the right size, its pixels taken when needed.
+    if (int w = 0, h = 0; PictureDecoder::InFlight(path) && PictureDecoder::ReadSize(path, w, h)) {
+        auto pending = std::shared_ptr<Texture>(new Texture(w, h, path));
+        files[path] = pending;
+        PictureDecoder::Hurry(path);
+        return pending;
+    }
+    // Decoded ahead on a worker when content asked for it; else decoded here.
+    SDL_Surface* loaded = PictureDecoder::Take(path);
+    if (!loaded) loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Log::Error("Could not load the image \"" + path + "\": " + IMG_GetError());
         return nullptr;
@@ -65,6 +96,7 @@ bool Texture::IsOpaque() const {
     if (opaqueVersion_ == version_) return opaque_;
     opaqueVersion_ = version_;
     opaque_ = true;
+    Surface();
     SDL_LockSurface(surface_);
     for (int y = 0; y < height_ && opaque_; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);

@@ -21,6 +21,10 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // Loads a PNG (null, with an error logged, when the file is missing or unreadable).
+    // A picture the PictureDecoder is still decoding is not waited for: the texture
+    // knows its size from the file's header and takes its pixels when they are first
+    // needed (Surface(), drawing), so building a scene never waits for pictures it
+    // does not yet show.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // Takes ownership of a surface (converted to ARGB8888 if needed); null on failure.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
@@ -34,7 +38,11 @@ public:
     std::uint64_t Id() const { return id_; }
     // Increases when the pixels change, so caches upload again.
     std::uint64_t Version() const { return version_; }
-    SDL_Surface* Surface() const { return surface_; }
+    // The pixels; a texture loaded ahead of its decode waits for it here, once.
+    SDL_Surface* Surface() const {
+        if (!surface_) TakePixels();
+        return surface_;
+    }
     // Call after writing into Surface() so renderers pick up the change.
     void MarkPixelsChanged() { ++version_; }
     // True when every pixel is fully opaque: such a texture drawn unrotated at full
@@ -43,8 +51,10 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(int width, int height, std::string path); // pixels still being decoded
+    void TakePixels() const;
 
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     std::string name_;

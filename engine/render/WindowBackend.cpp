@@ -3,12 +3,54 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/render/SdlLibraries.h"
+#include "engine/render/SoftwareBlend.h"
 
 namespace engine {
+
+namespace {
+
+// Events after which the window no longer shows the last presented frame.
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when an "accelerated" OpenGL renderer is really Mesa's rasteriser on the CPU
+// (llvmpipe, softpipe: a machine without a graphics card, or a virtual display). Drawn
+// through it every frame costs a full redraw on several threads; SDL's software
+// renderer lets the engine blend and present only what changed.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    std::string text(reinterpret_cast<const char*>(name));
+    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+           text.find("Software Rasterizer") != std::string::npos;
+}
+
+} // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings) {
     if (settings.width <= 0 || settings.height <= 0) {
@@ -25,10 +67,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (!renderer) {
+    if (renderer && RasterisesOnTheCpu(renderer)) {
+        Log::Info("The graphics driver rasterises on the CPU; drawing in software instead");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // The window's surface then goes to the screen as it is, not through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (!renderer) {
         Log::Warning(std::string("No hardware renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("Could not create a renderer for the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
@@ -39,7 +87,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
 }
 
 WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {}
+    : window_(window), renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* WindowBackend::SoftwareTarget() const {
+    if (!software_) return nullptr;
+    // The software renderer draws into this surface; it is remade when the window resizes.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return SoftwareBlend::SupportsTarget(surface) ? surface : nullptr;
+}
 
 WindowBackend::~WindowBackend() {
     textures_.reset();
@@ -68,8 +126,14 @@ void WindowBackend::PumpEvents() {
                                   {static_cast<float>(drawW), static_cast<float>(drawH)});
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (LosesPicture(event)) damaged_ = true;
         translator.Translate(event, [](const InputEvent& e) { Input::QueueEvent(e); });
     }
+}
+
+void WindowBackend::WaitForEvents(double seconds) {
+    int milliseconds = static_cast<int>(seconds * 1000.0);
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 SDL_Surface* WindowBackend::ReadFrame() const {
@@ -91,7 +155,16 @@ void WindowBackend::Present() {
             lastFrame_ = frame;
         }
     }
-    SDL_RenderPresent(renderer_);
+    const std::optional<PixelArea>& area = ChangedArea();
+    if (software_ && area && !damaged_) {
+        // The software renderer's present sends the whole surface; send only what changed.
+        SDL_RenderFlush(renderer_);
+        SDL_Rect rect{area->x, area->y, area->width, area->height};
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+    damaged_ = false;
 }
 
 bool WindowBackend::SaveLastFrame(const std::string& path) {

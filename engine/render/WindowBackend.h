@@ -35,6 +35,16 @@ public:
     int Height() const override;
     void PumpEvents() override;
     void Present() override;
+    // What was presented stays on screen until the window is exposed, resized or its
+    // renderer reset; until then an unchanged frame is neither drawn nor presented.
+    bool KeepsFrame() const override { return !damaged_; }
+    void WaitForEvents(double seconds) override;
+    // With a software renderer (no graphics card), the window's own surface, so the
+    // draw list blends into it as it does offscreen.
+    SDL_Surface* SoftwareTarget() const override;
+    // In software the window's surface keeps its pixels, and Present sends the screen
+    // only the changed area.
+    bool RedrawsInPlace() const override { return software_; }
     // The frame kept by Present when SetKeepLastFrame is on; otherwise the current
     // back buffer, which some drivers leave undefined after presenting.
     bool SaveLastFrame(const std::string& path) override;
@@ -54,6 +64,8 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     bool keepLastFrame_ = false;
+    bool damaged_ = true; // nothing presented yet, or the window lost what was
+    bool software_ = false;
     SDL_Surface* lastFrame_ = nullptr;
 };
 

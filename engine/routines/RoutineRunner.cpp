@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineRunner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Time.h"
 
@@ -117,6 +118,32 @@ void RoutineRunner::Resume(Phase phase) {
             std::erase(routines_, state);
         }
     }
+}
+
+RoutineRunner::Wake RoutineRunner::NextWake() {
+    Wake wake{false, std::numeric_limits<double>::infinity()};
+    const float scale = Time::TimeScale();
+    for (RoutineRunner* runner : Registry().runners) {
+        if (!runner) continue;
+        for (const auto& state : runner->routines_) {
+            if (state->done) continue;
+            std::visit(
+                [&](const auto& wait) {
+                    using W = std::decay_t<decltype(wait)>;
+                    if constexpr (std::is_same_v<W, WaitScaledUntil>) {
+                        if (scale > 0.0f) wake.seconds = std::min(wake.seconds, (wait.time - Time::TimeSinceStart()) / scale);
+                    } else if constexpr (std::is_same_v<W, WaitRealUntil>) {
+                        wake.seconds = std::min(wake.seconds, wait.time - Time::UnscaledTime());
+                    } else if constexpr (std::is_same_v<W, WaitNextFrame> || std::is_same_v<W, WaitEndOfFrame> ||
+                                         std::is_same_v<W, WaitNone>) {
+                        wake.nextFrame = true;
+                    }
+                },
+                state->wait);
+        }
+    }
+    wake.seconds = std::max(wake.seconds, 0.0);
+    return wake;
 }
 
 void RoutineRunner::ResumeAll(Phase phase) {

@@ -37,6 +37,16 @@ public:
     // Resumes the routines of every live runner whose wait is over.
     static void ResumeAll(Phase phase);
 
+    // When the routines next need a frame: `nextFrame` while one waits for the next
+    // frame or the end of one; else `seconds` of real time from now until the earliest
+    // timed wait ends (infinity for none). Conditions and waits on other routines name
+    // no time: a loop that sleeps polls them at its own idle rate.
+    struct Wake {
+        bool nextFrame = false;
+        double seconds = 0.0;
+    };
+    static Wake NextWake();
+
 private:
     void Resume(Phase phase);
     static bool IsReady(RoutineState& state, Phase phase);

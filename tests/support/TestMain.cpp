@@ -11,6 +11,7 @@ static void SetTestEnvironment() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("GAME_CONTENT_DIR", GAME_CONTENT_DIR, 0);
     setenv("GAME_SOURCE_DIR", GAME_SOURCE_DIR, 0);
+    setenv("GAME_ART_CANVAS_DIR", GAME_ART_CANVAS_DIR, 0);
 }
 
 // Tests capture the log lines they care about; the rest would only be noise.

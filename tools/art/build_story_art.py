@@ -122,7 +122,10 @@ README_HEAD = """# Story art
 Original vector art of the first story chapter: six layered characters, two locations, one CG,
 one comics strip and one item. Every `*.svg` here is rasterised to a `*.png` of the same name
 and canvas size by the content build (`cmake/Content.cmake`, rsvg-convert), so the game loads
-`art/story/.../<name>.png` from the content folder.
+`art/story/.../<name>.png` from the content folder. Character pictures are then cropped to their
+painted pixels (`apps/artcrop`), with the crop's place on the canvas in `<name>.png.trim` beside
+each; the game reads it and keeps the canvas pivot below, so nothing moves (only about 7% of a
+figure's canvas is painted).
 
 The SVGs are written by `tools/art/build_story_art.py` (with `svg.py`, `face.py`,
 `story_characters.py`, `story_cast.py`, `story_scenes.py` beside it). Edit the scripts, then run

@@ -22,7 +22,8 @@ TEST(CommandLine, ReadsEngineFlags) {
     std::string error;
     auto options = ParseArgs(commandLine,
                              {"--headless", "--frames", "12", "--fixed-dt", "0.5", "--screenshot", "a.png",
-                              "--data-dir", "/tmp/d", "--scene", "Menu", "--seed", "7", "--size", "800x600"},
+                              "--data-dir", "/tmp/d", "--scene", "Menu", "--seed", "7", "--size", "800x600",
+                              "--present-log", "presents.txt"},
                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -34,6 +35,7 @@ TEST(CommandLine, ReadsEngineFlags) {
     EXPECT_EQ(options->seed, 7u);
     EXPECT_EQ(options->width, 800);
     EXPECT_EQ(options->height, 600);
+    EXPECT_EQ(options->presentLog, "presents.txt");
 }
 
 TEST(CommandLine, GameFlagsAreKeptByName) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,4 +195,24 @@ TEST_F(Routines, StartingOnAnInactiveComponentIsRefused) {
     RoutineHandle handle = host->StartRoutine(WaitScaled(0.1f, log));
     EXPECT_FALSE(handle.Running());
     EXPECT_TRUE(log.empty());
+}
+
+// What a sleeping frame loop asks: when is the next routine due?
+TEST_F(Routines, NextWakeNamesTheEarliestTimerOrTheNextFrame) {
+    std::vector<std::string> log;
+    EXPECT_FALSE(RoutineRunner::NextWake().nextFrame);
+    EXPECT_EQ(RoutineRunner::NextWake().seconds, std::numeric_limits<double>::infinity());
+    Time::SetTimeScale(2.0f);
+    host->StartRoutine(WaitScaled(0.6f, log)); // 0.3 s of real time at double speed
+    host->StartRoutine(WaitReal(0.5f, log));
+    RoutineRunner::Wake wake = RoutineRunner::NextWake();
+    EXPECT_FALSE(wake.nextFrame);
+    EXPECT_NEAR(wake.seconds, 0.3, 1e-6);
+    Frame();
+    EXPECT_NEAR(RoutineRunner::NextWake().seconds, 0.2, 1e-6); // 0.4 scaled seconds left
+    Time::SetTimeScale(0.0f); // scaled waits never end now; the real one still does
+    EXPECT_NEAR(RoutineRunner::NextWake().seconds, 0.4, 1e-6);
+    host->StartRoutine(Parent(log)); // waits for the next frame
+    EXPECT_TRUE(RoutineRunner::NextWake().nextFrame);
+    Time::SetTimeScale(1.0f);
 }

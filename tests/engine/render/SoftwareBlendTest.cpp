@@ -85,6 +85,60 @@ TEST_F(Surfaces, TintedCopyBlendsAsTheRendererDoes) {
     EXPECT_LE(MaxDifference(), 2);
 }
 
+// Unturned copies at their own size, as SDL's renderer draws them: blended at full
+// colour, tinted, mirrored either way, and unblended.
+TEST_F(Surfaces, UnscaledCopiesMatchTheRenderer) {
+    struct Case {
+        const char* name;
+        SDL_Color tint;
+        SDL_RendererFlip flip;
+        bool blend;
+    } cases[] = {
+        {"full colour", {255, 255, 255, 255}, SDL_FLIP_NONE, true},
+        {"tinted", {200, 128, 30, 180}, SDL_FLIP_NONE, true},
+        {"mirrored", {255, 255, 255, 255}, SDL_FLIP_HORIZONTAL, true},
+        {"upside down, faded", {255, 255, 255, 90}, SDL_FLIP_VERTICAL, true},
+        {"unblended", {255, 255, 255, 255}, SDL_FLIP_NONE, false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        SDL_Rect from{4, 2, 50, 40};
+        SDL_FRect to{10.0f, -5.0f, 50.0f, 40.0f};
+        SoftwareBlend::Copy(ours, {0, 0, 64, 48}, source, from, to, c.tint, (c.flip & SDL_FLIP_HORIZONTAL) != 0,
+                            (c.flip & SDL_FLIP_VERTICAL) != 0, c.blend);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
+        SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texture, c.tint.a);
+        SDL_RenderCopyExF(renderer, texture, &from, &to, 0.0, nullptr, c.flip);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        // SDL mirrors through a scratch surface and rounds once more on the way.
+        EXPECT_LE(MaxDifference(), 3) << c.name;
+    }
+}
+
+// A one-pixel-wide source stretched across (a sliced panel's middle) is drawn as a fill;
+// it must blend as the general path does.
+TEST_F(Surfaces, AStretchedColumnBlendsAsATintedCopy) {
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(ours, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Color tint{19, 200, 29, 204};
+    SoftwareBlend::Copy(ours, {0, 0, 64, 48}, source, {7, 3, 1, 20}, {5.0f, 4.0f, 50.0f, 40.0f}, tint, false, false,
+                        true);
+    for (int y = 4; y < 44; ++y) {
+        int v = (y - 4) / 2;
+        for (int x = 5; x < 55; ++x) {
+            SoftwareBlend::CopyTinted(expected, {x, y, 1, 1}, source, {7, 3 + v, 1, 1}, x, y, tint);
+        }
+    }
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(At(ours, x, y), At(expected, x, y)) << x << ", " << y;
+    SDL_FreeSurface(expected);
+}
+
 TEST_F(Surfaces, NothingIsWrittenOutsideTheClip) {
     SDL_Rect clip{10, 10, 20, 20};
     SoftwareBlend::Fill(ours, clip, {0, 0, 64, 48}, {255, 255, 255, 200});

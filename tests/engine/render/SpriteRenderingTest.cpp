@@ -241,6 +241,76 @@ TEST_F(SpriteRendering, FadedSpritesCoverTheSamePixelsAsOpaqueOnes) {
     }
 }
 
+// Whatever lies wholly under a later opaque picture is left out; anything that shows
+// at an edge, through a fade or in another viewport is still drawn.
+TEST_F(SpriteRendering, DrawsWhollyUnderAnOpaquePictureAreLeftOut) {
+    Camera* back = AddCamera("Back");
+    back->SetCullingMask(1u << 0);
+    AddSprite("Behind", RED, {0, 0, 0});
+    Camera* front = AddCamera("Front", {}, 1.0f, BLUE);
+    front->SetDepth(1.0f);
+    front->SetClearFlags(CameraClearFlags::Nothing);
+    front->SetCullingMask(1u << 3);
+    // 400x200 pixels at 100 per unit: the whole screen, opaque.
+    SpriteRenderer* cover = AddSprite("Cover", GREEN, {0, 0, 0}, {400, 200}, 100.0f);
+    cover->SetRenderLayer(3);
+    Render();
+    EXPECT_PIXEL(200, 100, GREEN);
+    // The back camera's clear and its sprite.
+    EXPECT_EQ(RenderSystem::LastFrame().hidden, 2);
+
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Color color;
+        int hidden;
+    } cases[] = {
+        {"a pixel short of the left edge: the clear shows, the sprite does not", {0.01f, 0, 0}, GREEN, 1},
+        {"faded", {0, 0, 0}, GREEN.WithAlpha(0.5f), 0},
+        {"covering again", {0, 0, 0}, GREEN, 2},
+    };
+    for (const Case& c : cases) {
+        cover->transform()->SetPosition(c.position);
+        cover->SetColor(c.color);
+        Render();
+        EXPECT_EQ(RenderSystem::LastFrame().hidden, c.hidden) << c.name;
+    }
+    cover->SetColor(GREEN.WithAlpha(0.5f));
+    Render();
+    Color seen = Pixel(200, 100);
+    EXPECT_NEAR(seen.r, 0.5f, 0.02f); // the red sprite shows through
+}
+
+// On a backend that keeps its pixels a changed frame is drawn again only where it
+// changed, and ends up exactly as a frame drawn whole.
+TEST_F(SpriteRendering, OnlyTheChangedAreaIsDrawnAgain) {
+    AddCamera("Camera");
+    AddSprite("Back", BLUE, {0, 0, 1.0f}, {400, 200}, 100.0f);
+    SpriteRenderer* mover = AddSprite("Mover", RED, {-1.0f, 0, 0}, {20, 20});
+    SpriteRenderer* faded = AddSprite("Faded", GREEN.WithAlpha(0.5f), {1.0f, 0.5f, 0}, {30, 30});
+    Render();
+    EXPECT_EQ(RenderSystem::LastFrame().redrawnPixels, 400 * 200);
+
+    mover->transform()->SetPosition({-0.8f, 0.1f, 0});
+    faded->SetColor(GREEN.WithAlpha(0.8f));
+    Render();
+    // One box around where the mover was and is and the faded square: 250 x 101 pixels.
+    EXPECT_EQ(RenderSystem::LastFrame().redrawnPixels, 25250);
+    SDL_Surface* kept = SDL_ConvertSurfaceFormat(backend->Surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+
+    UseBackend(400, 200); // a fresh backend draws the same frame whole
+    Render();
+    EXPECT_EQ(RenderSystem::LastFrame().redrawnPixels, 400 * 200);
+    SDL_Surface* whole = backend->Surface();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            auto at = [&](SDL_Surface* s) { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; };
+            ASSERT_EQ(at(kept), at(whole)) << x << ", " << y;
+        }
+    }
+    SDL_FreeSurface(kept);
+}
+
 TEST_F(SpriteRendering, AnUnchangedFrameIsNotDrawnAgain) {
     AddCamera("Camera");
     SpriteRenderer* sprite = AddSprite("Red", RED, {});
@@ -270,6 +340,12 @@ TEST_F(SpriteRendering, UploadsAreSharedAndFreedAfterTheirTextureGoes) {
     GameObject* a = scene->CreateGameObject("A");
     a->AddComponent<SpriteRenderer>(sprite);
     scene->CreateGameObject("B")->AddComponent<SpriteRenderer>(sprite)->transform()->SetPosition({1, 0, 0});
+    // The offscreen backend blends unturned sprites from their own pixels: no upload.
+    Render();
+    EXPECT_EQ(backend->Textures().Count(), 0u);
+    // Turned ones go through the renderer, which needs the texture uploaded, once.
+    a->transform()->SetEulerAngles({0, 0, 30});
+    scene->Find("B")->transform()->SetEulerAngles({0, 0, 30});
     Render();
     EXPECT_EQ(backend->Textures().Count(), 1u);
 

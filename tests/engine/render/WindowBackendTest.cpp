@@ -25,8 +25,19 @@ TEST_F(WindowBackendFrames, DrawsSavesAndPumpsEventsIntoInput) {
     RenderSystem::Render(*window);
     window->Present();
     EXPECT_FALSE(RenderSystem::LastFrame().skipped);
+    // The window still shows that frame: the same frame is neither drawn nor presented...
     RenderSystem::Render(*window);
-    EXPECT_FALSE(RenderSystem::LastFrame().skipped); // a window's back buffer is not kept
+    EXPECT_TRUE(RenderSystem::LastFrame().skipped);
+    // ...until the window loses its picture (exposed, resized), when it is drawn again.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(window->Window());
+    SDL_PushEvent(&exposed);
+    window->PumpEvents();
+    RenderSystem::Render(*window);
+    EXPECT_FALSE(RenderSystem::LastFrame().skipped);
+    window->Present();
 
     std::filesystem::path file = std::filesystem::temp_directory_path() / "window_frame_test.png";
     ASSERT_TRUE(window->SaveLastFrame(file.string()));
@@ -41,12 +52,13 @@ TEST_F(WindowBackendFrames, DrawsSavesAndPumpsEventsIntoInput) {
     SDL_FreeSurface(argb);
     SDL_FreeSurface(saved);
 
-    // Without pixel access a look still multiplies by its tint.
+    // A window drawn in software blends into its own surface, so the whole look applies;
+    // with a graphics card (no pixel access) a look still multiplies by its tint.
     Camera* camera = Camera::Main();
     camera->gameObject()->AddComponent<PostProcessLayer>();
     PostProcessProfile look;
     look.tint = Color(1, 0.5f, 1, 1);
-    look.saturation = 0.0f; // needs pixel access: ignored here
+    look.saturation = 0.0f; // needs pixel access
     scene->CreateGameObject("Volume")->AddComponent<PostProcessVolume>()->SetProfile(
         std::make_shared<PostProcessProfile>(look));
     RenderSystem::Render(*window);
@@ -56,8 +68,13 @@ TEST_F(WindowBackendFrames, DrawsSavesAndPumpsEventsIntoInput) {
     ASSERT_NE(saved, nullptr);
     argb = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_GetRGB(static_cast<Uint32*>(argb->pixels)[90 * argb->w + 160], argb->format, &r, &g, &b);
-    EXPECT_EQ(r, 0);
-    EXPECT_NEAR(g, 128, 2);
+    if (window->SoftwareTarget()) {
+        EXPECT_NEAR(r, 149, 2); // green's grey
+        EXPECT_NEAR(g, 75, 2);
+    } else {
+        EXPECT_EQ(r, 0);
+        EXPECT_NEAR(g, 128, 2);
+    }
     SDL_FreeSurface(argb);
     SDL_FreeSurface(saved);
     std::filesystem::remove(file);

@@ -4,6 +4,7 @@
 #include "content/story/StoryContentTypes.h"
 #include "content/story/StoryLocationModel.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteTrim.h"
 #include "game/content/story/StoryContentWorld.h"
 
 using StorySpriteDefaultsTest = StoryContentWorld;
@@ -80,8 +81,16 @@ TEST_F(StorySpriteDefaultsTest, ShippedCharacterArtCanBeNamedByItsSourcePath) {
     EXPECT_TRUE(Warnings().empty()) << Warnings().front();
     auto sprite = outlook->OutlookModels()[0].Head().Get();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->PixelRect().width, 800.0f);
-    EXPECT_EQ(sprite->PixelRect().height, 1000.0f);
+    // Cropped to its painted pixels by the content build, its pivot still the seat point
+    // (400, 900) of the 800 x 1000 canvas.
+    auto trim = engine::SpriteTrim::ReadBeside((shipped / "art/story/characters/3_june/outlook_main_head.png").string());
+    ASSERT_TRUE(trim.has_value());
+    EXPECT_EQ(trim->canvasWidth, 800);
+    EXPECT_EQ(trim->canvasHeight, 1000);
+    const engine::Rect crop = sprite->PixelRect();
+    EXPECT_LT(crop.width * crop.height, 800.0f * 1000.0f / 4);
+    EXPECT_NEAR(trim->offsetX + sprite->Pivot().x * crop.width, 400.0f, 1e-3f);
+    EXPECT_NEAR(trim->offsetY + (1.0f - sprite->Pivot().y) * crop.height, 900.0f, 1e-3f);
     auto background = location->BackgroundSprite().Get();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->PixelRect().width, 1920.0f);
