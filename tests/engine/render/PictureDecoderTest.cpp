@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 
 // A few small PNGs of distinct colours in a fresh folder.
 struct Pictures : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / "picture-decoder-test";
+    // One folder per test process: ctest runs the cases side by side.
+    fs::path folder = fs::temp_directory_path() / ("picture-decoder-test-" + std::to_string(::getpid()));
     std::vector<std::string> paths;
 
     void SetUp() override {
