@@ -292,3 +292,28 @@ TEST_F(StorySceneControllerTest, TheRealSceneIsBuiltFromItsContext) {
 }
 
 } // namespace
+
+namespace {
+
+// Back to the menu goes through the context's scene loading, with the loading screen; a
+// build without the menu goes to the fallback scene, and without either the scene stays.
+TEST_F(StorySceneControllerTest, BackToTheMenuGoesThroughTheScenesLoader) {
+    std::vector<std::pair<std::string, bool>> loads;
+    context.loadScene = [&](const std::string& scene, bool useLoadingScene) { loads.emplace_back(scene, useLoadingScene); };
+    scenes.RegisterScene("MainMenuScene", [](engine::Scene&) {});
+    Build();
+    controller->LoadMainMenu();
+    EXPECT_EQ(loads, (std::vector<std::pair<std::string, bool>>{{"MainMenuScene", true}}));
+
+    context.menuScene = "NoSuchMenu";
+    context.fallbackMenuScene = "MainMenuScene";
+    controller->LoadMainMenu();
+    EXPECT_EQ(loads.back(), (std::pair<std::string, bool>{"MainMenuScene", true}));
+    context.fallbackMenuScene = "";
+    testing_support::LogCapture log;
+    controller->LoadMainMenu();
+    EXPECT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "There is no NoSuchMenu to go back to; the story scene stays."));
+}
+
+} // namespace
