@@ -59,9 +59,12 @@ public:
     // The file's path: directly in the persistent data folder.
     static std::filesystem::path FilePath(std::string_view fileName);
 
+    // Renames a file that cannot be used aside, with the error naming both paths; Kept
+    // when even that failed (the file must then not be overwritten).
+    static SaveFileState SetAside(const std::string& fileName, const std::string& problem);
+
 private:
     static bool WriteFile(const std::string& fileName, const std::string& text);
     // Loaded with the text, Missing, or the outcome of setting an unreadable file aside.
     static SaveFileState ReadFile(const std::string& fileName, std::string& text);
-    static SaveFileState SetAside(const std::string& fileName, const std::string& problem);
 };

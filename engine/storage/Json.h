@@ -34,7 +34,8 @@ public:
     static std::string Dump(const JsonValue& json);
 
     // Parses JSON text; a failure (not JSON, truncated, a number too large for any
-    // JSON number) is described in the result.
+    // JSON number, past the nesting or size bound of JsonTextLimits) is described in
+    // the result.
     static JsonResult Parse(std::string_view text, JsonValue& out);
 
     // Reads a JSON value or text into `target` (a new object: missing keys keep its values).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,12 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
         {"valid JSON of the wrong shape", "[1,2,3]"},
         {"null", "null"},
         {"nested half a million deep", std::string(500000, '[') + std::string(500000, ']')},
+        {"a field nested 200,000 deep", [] {
+             std::string text = R"({"savedChapter":)";
+             for (int i = 0; i < 200000; ++i) text += R"({"a":[)";
+             for (int i = 0; i < 200000; ++i) text += "]}";
+             return text + "}";
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,7 +339,10 @@ TEST_F(PlayerPersistentDataTest, EveryRecordSurvivesASaveAndALoadUnchanged) {
     // The next run: authored content, then the files.
     GameRecordAssets nextRun(ContentFolder());
     std::string applied;
-    nextRun.dialogueDatabaseRecordAsset.SetDialogueRuntime({[&] { return applied; }, [&](const std::string& text) { applied = text; }});
+    nextRun.dialogueDatabaseRecordAsset.SetDialogueRuntime({[&] { return applied; }, [&](const std::string& text) {
+                                                             applied = text;
+                                                             return std::optional<std::string>();
+                                                         }});
     for (GameRecordAsset* asset : nextRun.All()) asset->Load();
     EXPECT_EQ(applied, FarIntoGameDialogueState());
     EXPECT_EQ(nextRun.chapterRecordAsset.ChapterRecord().GetAllChapter().size(), 200u);
