@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "dialogue/text/SystemLanguage.h"
 #include "engine/core/StringUtil.h"
 #include "tools/CSVImportError.h"
 #include "tools/CSVSourceMap.h"
@@ -567,6 +568,7 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
         entry.script = values[12];
         ReadAssetFields(fieldNames, fieldTypes, DialogueEntrySpecialValues, values, entry.fields);
         entry.ApplyCanvasRectField();
+        CutLongTexts(entry);
         dialogue::Conversation* conversation = database.GetConversation(entry.conversationID);
         if (!conversation) {
             throw CSVImportError(engine::Format("Conversation {0} referenced in entry {1} not found",
@@ -579,6 +581,42 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
             }
         }
         conversation->dialogueEntries.push_back(std::move(entry));
+    }
+}
+
+namespace {
+
+// A line or menu text, in the default language or a localised one ("zh-TW", "Menu Text en").
+bool IsShownText(std::string_view title) {
+    if (title == dialogue::DialogueEntry::DIALOGUE_TEXT_FIELD || title.starts_with(dialogue::DialogueEntry::MENU_TEXT_FIELD)) {
+        return true;
+    }
+    return dialogue::SystemLanguages::FromCode(title) != dialogue::SystemLanguage::Unknown;
+}
+
+// Where the text's first `characters` code points end.
+std::size_t EndOfCharacters(std::string_view text, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (seen++ == characters) return at;
+    }
+    return at;
+}
+
+} // namespace
+
+void CSVReader::CutLongTexts(dialogue::DialogueEntry& entry) {
+    for (dialogue::Field& field : entry.fields) {
+        if (field.value.size() <= MaxLineCharacters || !IsShownText(field.title)) continue;
+        std::size_t end = EndOfCharacters(field.value, MaxLineCharacters);
+        if (end == field.value.size()) continue;
+        engine::Log::Warning(engine::Format(
+            "Parlance CSV Importer: the \"{0}\" text of dialogue entry {1}.{2} (line {3}) is longer than {4} characters; "
+            "it is cut there.",
+            field.title, entry.conversationID, entry.id, currentPhysicalLine, MaxLineCharacters));
+        ++numWarnings;
+        field.value.resize(end);
     }
 }
 

@@ -20,6 +20,10 @@ class CSVReader {
 public:
     static constexpr int MaxIterations = 999999;
     static constexpr int MaxTrailingCommas = 10000;
+    // The longest text a line or menu choice may have, in characters (code points): the
+    // dialogue panel lays out and types a line in time linear in its length, but a line
+    // past this fills no screen. Longer texts are cut with a warning.
+    static constexpr std::size_t MaxLineCharacters = 2000;
 
     // The eight section headings.
     static const std::array<std::string_view, 8> AssetTypeHeadings;
@@ -81,6 +85,8 @@ public:
                          std::span<const std::string_view> ignore, std::span<std::string> values,
                          std::vector<dialogue::Field>& fields) const;
     void ReadDialogueEntries(dialogue::DialogueDatabase& database, bool add);
+    // Cuts the entry's line and menu texts (every language) to MaxLineCharacters.
+    void CutLongTexts(dialogue::DialogueEntry& entry);
     void ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add);
 
     const std::string& SourceFileName() const { return sourceFileName; }

@@ -9,6 +9,7 @@
 #include "dialogue/database/DialogueDatabase.h"
 #include "support/LogCapture.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
+#include "tools/CSVReader.h"
 
 namespace {
 
@@ -319,6 +320,40 @@ TEST(CSVImport, WarningSummaryIsLoggedAfterAFailureToo) {
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.warnings, 1);
     EXPECT_EQ(result.Count(LogLevel::Warning, "Parlance CSV Importer: There were 1 warnings during import of story.csv."),
+              1);
+}
+
+} // namespace
+
+namespace {
+
+// Lines and menu texts past the documented length are cut with a warning, in every
+// language; a script of any length is kept.
+TEST(CSVImport, TextsLongerThanALineCanShowAreCutWithAWarning) {
+    const std::size_t max = CSVReader::MaxLineCharacters;
+    const std::string longLine(max + 500, 'x');
+    std::string longChinese;
+    for (std::size_t i = 0; i < max + 1; ++i) longChinese += "\xE4\xBD\xA0";
+    const std::string longScript = "x = '" + std::string(max * 2, 'y') + "'";
+    const std::string columns =
+        "entrytag,ConvID,ID,Actor,Conversant,Title,MenuText,DialogueText,IsGroup,FalseConditionAction,"
+        "ConditionPriority,Conditions,Script,zh-TW\n"
+        "Text,Number,Number,Number,Number,Text,Text,Text,Boolean,Text,Text,Text,Text,Text\n";
+    const std::string entries = "DialogueEntries\n" + columns + "t0,1,0,1,2,START,,,False,Block,Normal,,,\n" +
+                                "t1,1,1,2,1,Hi," + longLine + "," + longLine + ",False,Block,Normal,," + longScript +
+                                "," + longChinese + "\n" + "t2,1,2,2,1,Ok,," + std::string(max, 'z') + ",False,Block,Normal,,,\n";
+    ImportResult result = ImportText(CONVERSATIONS + entries);
+    ASSERT_TRUE(result.succeeded);
+    const dialogue::DialogueEntry* entry = result.database.GetDialogueEntry(1, 1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->DialogueText(), std::string(max, 'x'));
+    EXPECT_EQ(entry->MenuText(), std::string(max, 'x'));
+    EXPECT_EQ(entry->LookupValue("zh-TW").size(), max * 3);
+    EXPECT_EQ(entry->script, longScript);
+    EXPECT_EQ(result.database.GetDialogueEntry(1, 2)->DialogueText(), std::string(max, 'z'));
+    EXPECT_EQ(result.warnings, 3);
+    EXPECT_EQ(result.Count(LogLevel::Warning, "Parlance CSV Importer: the \"Dialogue Text\" text of dialogue entry 1.1 "
+                                              "(line 9) is longer than 2000 characters; it is cut there."),
               1);
 }
 
