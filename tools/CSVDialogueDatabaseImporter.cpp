@@ -86,7 +86,8 @@ bool CSVDialogueDatabaseImporter::Import(dialogue::DialogueDatabase& database, C
 // and links that the first had to skip.
 void CSVDialogueDatabaseImporter::ReadSections(dialogue::DialogueDatabase& database, CSVReader& reader,
                                                bool firstPass) {
-    for (int heading = 0; heading < MaxIterations && !reader.IsSourceAtEnd(); ++heading) {
+    // Every section reads at least its heading line, so the loop ends with the file.
+    while (!reader.IsSourceAtEnd()) {
         std::string line = reader.GetNextSourceLine();
         std::string section = CSVReader::GetFirstField(line);
         if (section == "Database") {

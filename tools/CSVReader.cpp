@@ -210,12 +210,12 @@ void CSVReader::JoinMultilineCells() {
     joinedPhysical.reserve(sourceLines.size());
     const std::size_t count = sourceLines.size();
     std::size_t next = 0;
-    int steps = 0;
     bool pending = false;
     std::string line;
     int physical = 0;
     int quotes = 0;
-    while (steps < MaxIterations) {
+    // Every turn takes a line or finishes one, so the loop ends with the file.
+    while (true) {
         if (!pending) {
             if (next >= count) break;
             line = std::move(sourceLines[next]);
@@ -224,7 +224,6 @@ void CSVReader::JoinMultilineCells() {
             ++next;
             pending = true;
         }
-        ++steps;
         if (line.empty() || quotes % 2 == 0) {
             joined.push_back(std::move(line));
             joinedPhysical.push_back(physical);
@@ -487,7 +486,7 @@ void CSVReader::ReadAssets(std::vector<T>& assets, bool add) {
         for (const T& asset : assets) ids.insert(asset.id);
     }
     std::vector<std::string> values;
-    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+    while (!AtSectionEnd()) {
         std::string line = GetNextSourceLine();
         if (!add) continue; // a skipped row's values are never looked at
         SplitValues(line, values);
@@ -548,7 +547,7 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
     std::vector<std::string> fieldNames = GetValues(GetNextSourceLine());
     std::vector<std::string> fieldTypes = GetValues(GetNextSourceLine());
     std::vector<std::string> values;
-    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+    while (!AtSectionEnd()) {
         std::string line = GetNextSourceLine();
         if (!add) continue;
         SplitValues(line, values);
@@ -625,7 +624,7 @@ void CSVReader::ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add
     GetNextSourceLine(); // column names
     GetNextSourceLine(); // column types
     std::vector<std::string> values;
-    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+    while (!AtSectionEnd()) {
         std::string line = GetNextSourceLine();
         if (!add) continue;
         // Only the first five cells mean something; the padding after them is not split.

@@ -18,7 +18,6 @@ struct CSVSourceMap;
 // CSVImportError, which the importer catches. A reader lives for one import.
 class CSVReader {
 public:
-    static constexpr int MaxIterations = 999999;
     static constexpr int MaxTrailingCommas = 10000;
     // The longest text a line or menu choice may have, in characters (code points): the
     // dialogue panel lays out and types a line in time linear in its length, but a line

@@ -358,3 +358,22 @@ TEST(CSVImport, TextsLongerThanALineCanShowAreCutWithAWarning) {
 }
 
 } // namespace
+
+namespace {
+
+// A section has as many rows as the file gives it: past a million rows the next heading
+// is still a heading, and a cell quoted over two lines after them is still joined.
+TEST(CSVImport, ASectionOfMoreThanAMillionRowsIsReadWhole) {
+    const int rows = 1'000'001;
+    std::string text = "Items\nID,Name\nNumber,Text\n";
+    text.reserve(text.size() + static_cast<std::size_t>(rows) * 8 + 100);
+    for (int i = 0; i < rows; ++i) text += "5,Key\n";
+    text += "Conversations\nID,Title\nNumber,Text\n1,\"Intro\nPart two\"\n";
+    ImportResult result = ImportText(text);
+    ASSERT_TRUE(result.succeeded) << (result.Errors().empty() ? "" : result.Errors()[0]);
+    EXPECT_EQ(result.database.items.size(), 1u);
+    ASSERT_EQ(result.database.conversations.size(), 1u);
+    EXPECT_EQ(result.database.conversations[0].Title(), "Intro\nPart two");
+}
+
+} // namespace
