@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/lua/LuaEnvironment.h"
@@ -12,18 +14,26 @@ using namespace dialogue;
 
 namespace {
 
-// A sandbox with small bounds so that the escape tests run quickly.
+// Sandboxes with small bounds so that the escape tests run quickly: `lua` is bound by
+// instructions (its clock is generous, so a busy machine changes nothing), `clocked` by
+// its 50 ms alone, for the scripts that run few instructions for a long time.
 struct Sandbox : ::testing::Test {
-    LuaEnvironment lua{LuaSandbox::Limits{.instructionsPerCall = 200'000, .memoryBytes = 8u * 1024u * 1024u}};
+    LuaEnvironment lua{LuaSandbox::Limits{.instructionsPerCall = 200'000,
+                                          .memoryBytes = 8u * 1024u * 1024u,
+                                          .timePerCall = std::chrono::seconds(20)}};
+    LuaEnvironment clocked{LuaSandbox::Limits{.instructionsPerCall = 1'000'000'000,
+                                              .memoryBytes = 8u * 1024u * 1024u,
+                                              .timePerCall = std::chrono::milliseconds(50)}};
     testing_support::LogCapture log;
 
-    std::string ErrorOf(const std::string& script) {
+    static std::string ErrorOf(LuaEnvironment& environment, const std::string& script) {
         std::string error;
-        const auto& chunk = lua.Compile(script, LuaSandbox::ChunkKind::Script);
+        const auto& chunk = environment.Compile(script, LuaSandbox::ChunkKind::Script);
         if (!chunk.function) return chunk.error;
-        if (lua.Sandbox().Call(*chunk.function, nullptr, &error)) return "";
+        if (environment.Sandbox().Call(*chunk.function, nullptr, &error)) return "";
         return error;
     }
+    std::string ErrorOf(const std::string& script) { return ErrorOf(lua, script); }
     LuaValue ValueOf(const std::string& expression) { return lua.Evaluate(expression).value_or(LuaValue("<failed>")); }
 };
 
@@ -81,7 +91,7 @@ TEST_F(Sandbox, RefusesEscapesAndBombs) {
          "ms (endless loop?)"},
         {"sorting in a loop", "local t = {} for i = 1, 3e4 do t[i] = -i end while true do table.sort(t) end",
          "ms (endless loop?)"},
-        {"printing in a loop", "while true do print(string.rep('x', 1e5)) end", "(endless loop?)"},
+        {"printing in a loop", "while true do print(string.rep('x', 1e5)) end", "ms (endless loop?)"},
         // Finalisers run outside every protected call, with hooks off and no memory bound.
         {"a finaliser", "setmetatable({}, {__gc = function() while true do end end})", "__gc"},
         {"a placeholder finaliser", "setmetatable({}, {__gc = false})", "__gc"},
@@ -95,8 +105,10 @@ TEST_F(Sandbox, RefusesEscapesAndBombs) {
         {"removing a registered function", "rawset(_G, 'Registered', nil)", "cannot be replaced"},
     };
     lua.RegisterTypedFunction("Registered", [](int value) -> double { return value * 2; });
+    clocked.RegisterTypedFunction("Registered", [](int value) -> double { return value * 2; });
     for (const Escape& escape : escapes) {
-        std::string error = ErrorOf(escape.script);
+        bool stoppedByTheClock = std::string_view(escape.expectedError).ends_with("ms (endless loop?)");
+        std::string error = ErrorOf(stoppedByTheClock ? clocked : lua, escape.script);
         EXPECT_FALSE(error.empty()) << escape.name;
         EXPECT_NE(error.find(escape.expectedError), std::string::npos) << escape.name << ": " << error;
     }
@@ -120,12 +132,12 @@ TEST_F(Sandbox, ARefusedScriptIsOneErrorNamingItsEntry) {
     for (const char* script : {"xpcall(error, function() while true do end end)", "table.move({}, 1, 2^60, 2)"}) {
         SCOPED_TRACE(script);
         testing_support::LogCapture errors;
-        EXPECT_FALSE(lua.RunScript(script, ScriptSite{3, 7}));
+        EXPECT_FALSE(clocked.RunScript(script, ScriptSite{3, 7}));
         std::vector<std::string> lines = errors.Texts(engine::LogLevel::Error);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_TRUE(lines[0].starts_with("Parlance: Lua error in conversation 3, entry 7 (script ")) << lines[0];
         EXPECT_NE(lines[0].find("(endless loop?)"), std::string::npos) << lines[0];
-        EXPECT_TRUE(lua.IsTrue("1 < 2"));
+        EXPECT_TRUE(clocked.IsTrue("1 < 2"));
     }
 }
 
