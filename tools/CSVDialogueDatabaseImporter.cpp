@@ -1,5 +1,7 @@
 #include "tools/CSVDialogueDatabaseImporter.h"
 
+#include <new>
+
 #include <exception>
 #include <optional>
 
@@ -61,6 +63,8 @@ bool CSVDialogueDatabaseImporter::Import(dialogue::DialogueDatabase& database, C
             ReadSections(database, reader, false);
         }
         if (sortByID) database.SortByID();
+    } catch (const std::bad_alloc&) {
+        failure = "not enough memory to import the file (it is too large for this machine)";
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {

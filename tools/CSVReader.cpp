@@ -162,10 +162,14 @@ void CSVReader::LoadSourceFile() {
     if (sourceText) {
         SplitLines(*sourceText);
     } else {
-        std::ifstream file(sourceFileName, std::ios::binary);
+        std::ifstream file(sourceFileName, std::ios::binary | std::ios::ate);
         if (!file) throw CSVImportError("Could not open file \"" + sourceFileName + "\"");
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) throw CSVImportError("Could not read file \"" + sourceFileName + "\"");
+        // Read at its size in one go: growing a string while reading peaks at twice the file.
+        std::streamoff size = file.tellg();
+        std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+        file.seekg(0);
+        if (!text.empty()) file.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (file.bad() || (size > 0 && file.gcount() != size)) throw CSVImportError("Could not read file \"" + sourceFileName + "\"");
         SplitLines(text);
     }
     JoinMultilineCells();
@@ -180,6 +184,9 @@ void CSVReader::SetSourceLines(std::vector<std::string> lines) {
 
 void CSVReader::SplitLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    sourceLines.reserve(lines);
+    sourcePhysicalLines.reserve(lines);
     int physical = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -204,54 +211,29 @@ void CSVReader::SplitLines(std::string_view text) {
 // the next line is joined to it with the two characters backslash and "n", which the
 // cell's value turns back into a line break. An unclosed cell on the last line is closed.
 void CSVReader::JoinMultilineCells() {
-    std::vector<std::string> joined;
-    std::vector<int> joinedPhysical;
-    joined.reserve(sourceLines.size());
-    joinedPhysical.reserve(sourceLines.size());
+    // Joined in place: a joined line is written at or before the first line it took, so
+    // the file's lines are never held twice.
     const std::size_t count = sourceLines.size();
     std::size_t next = 0;
-    bool pending = false;
-    std::string line;
-    int physical = 0;
-    int quotes = 0;
-    // Every turn takes a line or finishes one, so the loop ends with the file.
-    while (true) {
-        if (!pending) {
-            if (next >= count) break;
-            line = std::move(sourceLines[next]);
-            physical = sourcePhysicalLines[next];
-            quotes = CountUnescapedQuotes(line);
-            ++next;
-            pending = true;
-        }
-        if (line.empty() || quotes % 2 == 0) {
-            joined.push_back(std::move(line));
-            joinedPhysical.push_back(physical);
-            pending = false;
-        } else if (next >= count) {
-            line += '"';
-            joined.push_back(std::move(line));
-            joinedPhysical.push_back(physical);
-            pending = false;
-        } else {
-            // The backslash-"n" adds no quotes and the joined text's first character follows
-            // an "n", so the count of the joined line is the sum of both counts.
+    std::size_t out = 0;
+    while (next < count) {
+        int physical = sourcePhysicalLines[next];
+        std::string line = std::move(sourceLines[next++]);
+        int quotes = CountUnescapedQuotes(line);
+        // The backslash-"n" adds no quotes and the joined text's first character follows
+        // an "n", so the count of the joined line is the sum of both counts.
+        while (!line.empty() && quotes % 2 != 0 && next < count) {
             quotes += CountUnescapedQuotes(sourceLines[next]);
             line += "\\n";
-            line += sourceLines[next];
-            ++next;
+            line += sourceLines[next++];
         }
+        if (!line.empty() && quotes % 2 != 0) line += '"';
+        sourceLines[out] = std::move(line);
+        sourcePhysicalLines[out] = physical;
+        ++out;
     }
-    if (pending) {
-        joined.push_back(std::move(line));
-        joinedPhysical.push_back(physical);
-    }
-    for (; next < count; ++next) {
-        joined.push_back(std::move(sourceLines[next]));
-        joinedPhysical.push_back(sourcePhysicalLines[next]);
-    }
-    sourceLines = std::move(joined);
-    sourcePhysicalLines = std::move(joinedPhysical);
+    sourceLines.resize(out);
+    sourcePhysicalLines.resize(out);
     nextLine = 0;
 }
 
