@@ -95,7 +95,7 @@ void CSVDialogueDatabaseImporter::ReadSections(dialogue::DialogueDatabase& datab
         std::string line = reader.GetNextSourceLine();
         std::string section = CSVReader::GetFirstField(line);
         if (section == "Database") {
-            reader.ReadDatabaseProperties(database);
+            reader.ReadDatabaseProperties(database, firstPass);
         } else if (section == "Actors") {
             ReadOrSkip(reader, database.actors, firstPass);
         } else if (section == "Items") {

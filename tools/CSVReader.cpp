@@ -105,7 +105,9 @@ std::vector<std::size_t> CharacterOffsets(std::string_view text, std::size_t cou
     return offsets;
 }
 
-dialogue::EmphasisSetting ParseEmphasis(std::string_view cell) {
+// An emphasis cell: "#RRGGBBAA biu" (letters or "-"). A colour that does not read leaves
+// the default colour and sets `badColor`; the cell's other parts still count.
+dialogue::EmphasisSetting ParseEmphasis(std::string_view cell, bool& badColor) {
     constexpr std::size_t LENGTH = 13;
     std::vector<std::size_t> at = CharacterOffsets(cell, LENGTH);
     if (at.size() <= LENGTH) {
@@ -113,11 +115,9 @@ dialogue::EmphasisSetting ParseEmphasis(std::string_view cell) {
     }
     auto character = [&](std::size_t index) { return cell.substr(at[index], at[index + 1] - at[index]); };
     auto color = dialogue::EmphasisSetting::ParseWebColor(cell.substr(0, at[9]));
-    if (!color || at[9] != 9) {
-        throw CSVImportError(engine::Format("Emphasis setting \"{0}\" does not start with a colour code #RRGGBBAA", cell));
-    }
     dialogue::EmphasisSetting setting;
-    setting.color = *color;
+    badColor = !color || at[9] != 9;
+    if (!badColor) setting.color = *color;
     setting.bold = character(10) == "b";
     setting.italic = character(11) == "i";
     setting.underline = character(12) == "u";
@@ -435,7 +435,7 @@ bool CSVReader::AtSectionEnd() const {
     return IsHeading(next.substr(0, next.find(',')));
 }
 
-void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
+void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database, bool report) {
     engine::Log::Info("Parlance CSV Importer: Reading database properties");
     GetNextSourceLine(); // column names
     std::vector<std::string> values = GetValues(GetNextSourceLine());
@@ -447,7 +447,14 @@ void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
     database.author = values[2];
     database.description = values[3];
     for (std::size_t i = 0; i < dialogue::DialogueDatabase::EMPHASIS_COUNT; ++i) {
-        database.emphasisSettings[i] = ParseEmphasis(values[4 + i]);
+        bool badColor = false;
+        database.emphasisSettings[i] = ParseEmphasis(values[4 + i], badColor);
+        if (badColor && report) {
+            engine::Log::Warning(engine::Format("Parlance CSV Importer: emphasis setting \"{0}\" (line {1}) does not start "
+                                                "with a colour code #RRGGBBAA; it uses the default colour.",
+                                                values[4 + i], currentPhysicalLine));
+            ++numWarnings;
+        }
     }
     GetNextSourceLine(); // the title of the script row
     // The whole row is the script; it is unwrapped before the padding commas go, so a

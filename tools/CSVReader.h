@@ -75,7 +75,8 @@ public:
     // exponent, the currency sign).
     static bool IsInvariantNumber(std::string_view text);
 
-    void ReadDatabaseProperties(dialogue::DialogueDatabase& database);
+    // `report`: warn about what is wrong (the importer's second pass reads the row again).
+    void ReadDatabaseProperties(dialogue::DialogueDatabase& database, bool report = true);
     template <typename T>
     void ReadAssets(std::vector<T>& assets, bool add);
     // Appends the fields of one row. The values of the columns that become fields are

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue/database/DialogueDatabase.h"
+#include "dialogue/database/EmphasisSetting.h"
 #include "support/LogCapture.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "tools/CSVReader.h"
@@ -282,9 +283,6 @@ TEST(CSVImport, FailuresAreLoggedWithTheLineAndKeepWhatWasAdded) {
         {"short emphasis", ITEMS + "Database\nnames\nn,v,a,d,#FFFFFFFF --," + emphasisRow.substr(14) + "\n",
          "Emphasis setting \"#FFFFFFFF --\" is shorter than 13 characters", 7,
          "n,v,a,d,#FFFFFFFF --," + emphasisRow.substr(14)},
-        {"bad colour", ITEMS + "Database\nnames\nn,v,a,d,#FFFFFFFG ---," + emphasisRow.substr(14) + "\n",
-         "Emphasis setting \"#FFFFFFFG ---\" does not start with a colour code #RRGGBBAA", 7,
-         "n,v,a,d,#FFFFFFFG ---," + emphasisRow.substr(14)},
         {"end of file inside a section", ITEMS + "Actors\nID,Name\n", "Unexpected end of file in story.csv", 6,
          "ID,Name"},
         {"entry of a missing conversation", ITEMS + CONVERSATIONS + "DialogueEntries\n" + ENTRY_COLUMNS +
@@ -374,6 +372,28 @@ TEST(CSVImport, ASectionOfMoreThanAMillionRowsIsReadWhole) {
     EXPECT_EQ(result.database.items.size(), 1u);
     ASSERT_EQ(result.database.conversations.size(), 1u);
     EXPECT_EQ(result.database.conversations[0].Title(), "Intro\nPart two");
+}
+
+} // namespace
+
+namespace {
+
+// One bad colour code is a warning and the default colour; the import goes on and the
+// cell's bold, italic and underline still count.
+TEST(CSVImport, ABadEmphasisColourIsAWarningAndTheDefaultColour) {
+    const std::string text = "Database\nnames\nn,v,a,d,#FFFFFFFG b-u,#FF0000FF ---,#FFFFFFFF ---,#FFFFFFFF ---\n"
+                             "Global User Script\n\n" + ACTORS;
+    ImportResult result = ImportText(text);
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_EQ(result.warnings, 1);
+    EXPECT_EQ(result.Count(LogLevel::Warning, "Parlance CSV Importer: emphasis setting \"#FFFFFFFG b-u\" (line 3) does not "
+                                              "start with a colour code #RRGGBBAA; it uses the default colour."),
+              1);
+    EXPECT_EQ(result.database.emphasisSettings[0].color, dialogue::EmphasisSetting().color);
+    EXPECT_TRUE(result.database.emphasisSettings[0].bold);
+    EXPECT_TRUE(result.database.emphasisSettings[0].underline);
+    EXPECT_EQ(result.database.emphasisSettings[1].color, engine::Color::FromBytes(255, 0, 0, 255));
+    EXPECT_NE(result.database.GetActor(2), nullptr);
 }
 
 } // namespace
