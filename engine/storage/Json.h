@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/JsonAdapter.h"
 #include "engine/storage/JsonReader.h"
@@ -50,6 +51,17 @@ public:
         JsonValue json;
         if (JsonResult parsed = Parse(text, json); !parsed) return parsed;
         return FromJson(json, target);
+    }
+    // The same, but a field of the wrong type or range keeps its value and is listed in
+    // `skipped` ("coinAmount: expected a 32-bit integer, found a string"); the read fails
+    // only when the text is not JSON or not an object of the type.
+    template <class T>
+    static JsonResult Read(std::string_view text, T& target, std::vector<std::string>& skipped) {
+        JsonValue json;
+        if (JsonResult parsed = Parse(text, json); !parsed) return parsed;
+        JsonReader reader(&skipped);
+        reader.Read(json, target);
+        return reader.Result();
     }
 };
 
