@@ -87,8 +87,8 @@ SoundRecipe SoundRecipeParser::Parse(const std::string& text) {
         std::vector<std::string> words = Words(line);
         if (!words.empty()) ParseLine(recipe, words);
     }
-    if (double wanted = recipe.WantedSeconds(); wanted > SoundRecipe::MAX_SECONDS) {
-        problems_.push_back("the sound would last " + std::to_string(static_cast<long long>(wanted)) +
+    if (recipe.WantedSeconds() > SoundRecipe::MAX_SECONDS) {
+        problems_.push_back("the sound would last longer than " + std::to_string(static_cast<int>(SoundRecipe::MAX_SECONDS)) +
                             " seconds; it is cut at " + std::to_string(static_cast<int>(SoundRecipe::MAX_SECONDS)));
     }
     return recipe;

@@ -27,6 +27,8 @@ TEST(SoundRecipeParser, ValuesOutOfRangeAreProblemsAndTheSoundStaysBounded) {
         {"a note a billion beats long", VOICE + "play 0 1e9 tone A4\n", "it is cut at 600"},
         {"a release of a billion seconds", "instrument tone release=1e9\nplay 0 1 tone A4\n", "it is cut at 600"},
         {"a tempo that stretches every beat", "length 100\ntempo 0.0001\n", "cannot read 'tempo'"},
+        // Found by fuzzing: the length in the problem's text was cast to an integer too small for it.
+        {"a length past every integer", "length 1e26\n", "it is cut at 600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
