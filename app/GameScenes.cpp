@@ -1,12 +1,16 @@
 #include "app/GameScenes.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameSceneServices.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/localisation/LocalizationAssets.h"
+#include "app/localisation/LocalizationController.h"
 #include "app/audio/AudioManager.h"
 #include "app/showcase/DialoguePanelDemo.h"
 #include "app/showcase/UIShowcase.h"
@@ -82,6 +86,18 @@ engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
     };
 }
 
+void SetAskedLanguage(const std::string& code) {
+    std::vector<std::string> offered = LocalizationController::OfferedLanguages(LocalizationAssets::UITextTable().get());
+    if (std::find(offered.begin(), offered.end(), code) != offered.end()) {
+        dialogue::Localization::SetLanguage(code);
+        return;
+    }
+    std::string names;
+    for (const std::string& language : offered) names += (names.empty() ? "" : ", ") + language;
+    engine::Log::Warning("--language " + code + " is not a language the game offers (" + names +
+                         "); the language is chosen as if it had not been given.");
+}
+
 } // namespace
 
 void RegisterGameScenes(engine::Engine& engine) { RegisterGameScenes(engine.Scenes(), engine.Options()); }
@@ -108,8 +124,9 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     // Content files name these types in their catalogs, so they go in before any load.
     RegisterStoryContentTypes(engine::Assets::System());
 
-    // A language asked for on the command line is in force before any scene picks one.
-    if (options.Has("--language")) dialogue::Localization::SetLanguage(options.Get("--language"));
+    // A language asked for on the command line is in force before any scene picks one;
+    // one the game does not offer is named in a warning and the run chooses as without it.
+    if (options.Has("--language")) SetAskedLanguage(options.Get("--language"));
     if (options.Has("--adverts")) {
         const std::string adverts = options.Get("--adverts");
         if (std::optional<HouseAdvert::Mode> mode = HouseAdvert::ParseMode(adverts)) {

@@ -149,6 +149,22 @@ void BM_UiScreenFrameRichTextChanging(benchmark::State& state) {
 }
 BENCHMARK(BM_UiScreenFrameRichTextChanging)->Unit(benchmark::kMillisecond);
 
+// Laying out one line of N characters written as a single word (wrapped in an 800-wide
+// rect): the time should grow with N, not with its square.
+void BM_UiLongLineLayout(benchmark::State& state) {
+    WidgetScreen screen;
+    std::string line(static_cast<std::size_t>(state.range(0)), 'x');
+    int frame = 0;
+    for (auto _ : state) {
+        line.back() = static_cast<char>('a' + frame++ % 26); // a new text each time
+        screen.paragraph->SetText(line);
+        screen.paragraph->CalculateLayoutInputHorizontal();
+        screen.paragraph->CalculateLayoutInputVertical();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UiLongLineLayout)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+
 void BM_UiLayoutOnly(benchmark::State& state) {
     WidgetScreen screen;
     for (auto _ : state) LayoutRebuilder::Rebuild(*screen.list);

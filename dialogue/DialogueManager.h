@@ -22,8 +22,8 @@ public:
     static std::string GetLocalizedText(std::string_view key) { return Instance().GetLocalizedText(key); }
     static LuaEnvironment& Lua() { return Instance().Lua(); }
     static std::string GetSaveData() { return Instance().GetSaveData(); }
-    static bool ApplySaveData(std::string_view text, bool keepAllDatabases = true) {
-        return Instance().ApplySaveData(text, keepAllDatabases);
+    static bool ApplySaveData(std::string_view text, bool keepAllDatabases = true, std::string* problem = nullptr) {
+        return Instance().ApplySaveData(text, keepAllDatabases, problem);
     }
 };
 

@@ -176,9 +176,9 @@ void DialogueSystem::ExecuteEntry(const DialogueEntry& entry) {
 
 std::string DialogueSystem::GetSaveData() const { return SavedState::Write(*this); }
 
-bool DialogueSystem::ApplySaveData(std::string_view saveData, bool keepAllDatabases) {
+bool DialogueSystem::ApplySaveData(std::string_view saveData, bool keepAllDatabases, std::string* problem) {
     (void)keepAllDatabases; // the one loaded database always stays
-    return SavedState::Apply(*this, saveData);
+    return SavedState::Apply(*this, saveData, problem);
 }
 
 } // namespace dialogue

@@ -111,8 +111,9 @@ public:
     // Saved-state text (docs/dialogue-runtime.md, "Saved state").
     std::string GetSaveData() const;
     // Applies a saved-state text over the loaded database. False (and nothing changes)
-    // when the text cannot be read; empty text resets to the authored values.
-    bool ApplySaveData(std::string_view saveData, bool keepAllDatabases = true);
+    // when the text cannot be read (the reason in `problem` when given, else logged);
+    // empty text resets to the authored values.
+    bool ApplySaveData(std::string_view saveData, bool keepAllDatabases = true, std::string* problem = nullptr);
 
     // Expires when the system is destroyed, for components that refer to it.
     std::weak_ptr<void> LifeToken() const { return life_; }

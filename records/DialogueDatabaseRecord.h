@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "records/DialogueSavedState.h"
 #include "records/IPersistentData.h"
@@ -19,8 +21,11 @@ public:
     void SetRuntime(const DialogueSavedState* runtime) { runtime_ = runtime; }
 
     // Takes the saved text when there is one, then hands the text to the runtime in
-    // every case.
+    // every case. A saved text the runtime refuses is dropped: the text from before
+    // (the authored content) goes to the runtime instead, and the reason is kept for
+    // the asset, which sets the file aside (TakeRefusal).
     void Load(const DialogueDatabaseRecord* savedData) override;
+    std::optional<std::string> TakeRefusal() { return std::exchange(refusal_, std::nullopt); }
     // The text becomes empty; the runtime is not touched.
     void Reset() override { databaseData.clear(); }
 
@@ -32,4 +37,5 @@ public:
 private:
     std::string databaseData;
     const DialogueSavedState* runtime_ = nullptr;
+    std::optional<std::string> refusal_;
 };

@@ -25,6 +25,9 @@ public:
         if (runtime_.getSavedState) record_.SetDatabaseData(runtime_.getSavedState());
         RecordAsset::Save();
     }
+    // A file whose dialogue state the runtime refuses is set aside like any unreadable
+    // save file, so the player's story variables are never overwritten by a reset state.
+    void Load() override;
 
     ::DialogueDatabaseRecord& DialogueDatabaseRecord() { return record_; }
     const ::DialogueDatabaseRecord& DialogueDatabaseRecord() const { return record_; }

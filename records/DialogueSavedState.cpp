@@ -4,5 +4,9 @@
 
 DialogueSavedState DialogueSavedState::FromDialogueManager() {
     return {[] { return dialogue::DialogueManager::GetSaveData(); },
-            [](const std::string& text) { dialogue::DialogueManager::ApplySaveData(text, true); }};
+            [](const std::string& text) -> std::optional<std::string> {
+                std::string problem;
+                if (dialogue::DialogueManager::ApplySaveData(text, true, &problem)) return std::nullopt;
+                return problem;
+            }};
 }

@@ -1,6 +1,8 @@
 #include "records/PlayerPersistentData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 using engine::Log;
 
@@ -37,4 +39,16 @@ void PlayerPersistentData::ResetRecord() {
     for (GameRecordAsset* asset : recordAssets) {
         if (asset != nullptr) asset->Reset();
     }
+}
+
+bool PlayerPersistentData::SaveAtCheckpoint() {
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    if (scenes == nullptr) return false;
+    for (engine::Scene* scene : scenes->LoadedScenes()) {
+        for (PlayerPersistentData* store : scene->FindObjectsOfType<PlayerPersistentData>()) {
+            store->SaveGameRecord();
+            return true;
+        }
+    }
+    return false;
 }

@@ -8,7 +8,8 @@
 
 // The record store: loads every configured record asset once per run (the first store
 // created does it; the static flag survives scene changes), saves them all when the app
-// loses focus and when it quits, and resets them on request. The assets are not owned
+// loses focus, when it quits and at a checkpoint (a section's end), and resets them on
+// request. The assets are not owned
 // and live for the whole run.
 //
 // The save files themselves are read and written by RecordFile.
@@ -30,6 +31,11 @@ public:
     void SaveGameRecord();
     // Every asset back to a new game, its file deleted.
     void ResetRecord();
+
+    // A checkpoint (the end of a story section): every record is written now through the
+    // first record store of the loaded scenes, so a crash later loses nothing of what the
+    // section unlocked. False when no store is loaded (then nothing is written).
+    static bool SaveAtCheckpoint();
 
     const std::vector<GameRecordAsset*>& RecordAssets() const { return recordAssets; }
 

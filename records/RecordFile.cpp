@@ -63,3 +63,15 @@ SaveFileState RecordFile::SetAside(const std::string& fileName, const std::strin
                       path.string(), problem));
     return SaveFileState::Kept;
 }
+
+void RecordFile::ReportSkippedFields(const std::string& fileName, const std::string& text,
+                                     const std::vector<std::string>& skipped) {
+    std::filesystem::path path = FilePath(fileName);
+    std::optional<std::filesystem::path> copy = Files::CopyAside(path, text);
+    std::string kept = copy ? "a copy of the file as it was is kept at " + copy->string() : "no copy could be kept";
+    for (const std::string& problem : skipped) {
+        Log::Warning(Format("The save file {0} has a value that cannot be used ({1}); that field keeps its new-game "
+                            "value and the rest of the record loads; {2}.",
+                            path.string(), problem, kept));
+    }
+}

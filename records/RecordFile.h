@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Json.h"
 #include "records/OwnedEntryJson.h"
@@ -14,7 +15,9 @@
 // text; it is written to a temporary file and renamed over the old one, so a crash or a
 // full disk never leaves half a file. A file that exists but cannot be read or parsed is
 // renamed aside (name + ".corrupt-<UTC time>") with an error naming both paths, and the
-// record starts from its authored content.
+// record starts from its authored content. A single field of the wrong type or range
+// keeps a new record's value with a warning naming the file and the key; the rest loads,
+// and a copy of the file is kept aside.
 //
 // The record store (PlayerPersistentData) reaches the files through the record assets;
 // this header carries the JSON library, so only the code that reads or writes a record
@@ -45,10 +48,12 @@ public:
         read.state = ReadFile(name, text);
         if (read.state != SaveFileState::Loaded) return read;
         auto record = std::make_unique<T>();
-        if (engine::JsonResult parsed = engine::Json::Read(text, *record); !parsed) {
+        std::vector<std::string> skipped;
+        if (engine::JsonResult parsed = engine::Json::Read(text, *record, skipped); !parsed) {
             read.state = SetAside(name, parsed.error);
             return read;
         }
+        if (!skipped.empty()) ReportSkippedFields(name, text, skipped);
         read.record = std::move(record);
         return read;
     }
@@ -59,9 +64,16 @@ public:
     // The file's path: directly in the persistent data folder.
     static std::filesystem::path FilePath(std::string_view fileName);
 
+    // Renames a file that cannot be used aside, with the error naming both paths; Kept
+    // when even that failed (the file must then not be overwritten).
+    static SaveFileState SetAside(const std::string& fileName, const std::string& problem);
+
 private:
     static bool WriteFile(const std::string& fileName, const std::string& text);
+    // A record that loaded with fields of the wrong type or range (they keep a new
+    // record's values): a copy of the file is kept aside and each field is a warning.
+    static void ReportSkippedFields(const std::string& fileName, const std::string& text,
+                                    const std::vector<std::string>& skipped);
     // Loaded with the text, Missing, or the outcome of setting an unreadable file aside.
     static SaveFileState ReadFile(const std::string& fileName, std::string& text);
-    static SaveFileState SetAside(const std::string& fileName, const std::string& problem);
 };

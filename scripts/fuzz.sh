@@ -46,10 +46,14 @@ for target in "${targets[@]}"; do
   corpus="$BUILD_DIR/corpus/$target"
   artifacts="$BUILD_DIR/artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
+  # Seeds and dictionaries are named after the target without "_fuzz":
+  # fuzz/corpus/csv_import/ and fuzz/csv_import.dict for csv_import_fuzz.
+  name=${target%_fuzz}
   seeds=()
-  if [ -d "fuzz/corpus/$target" ]; then seeds=("fuzz/corpus/$target"); fi
+  if [ -d "fuzz/corpus/$name" ]; then seeds=("fuzz/corpus/$name"); fi
   dict=()
-  if [ -f "fuzz/$target.dict" ]; then dict=("-dict=fuzz/$target.dict"); fi
+  if [ -f "fuzz/$name.dict" ]; then dict=("-dict=fuzz/$name.dict"); fi
+  if [ ${#seeds[@]} -eq 0 ]; then echo "fuzz: $target has no seeds in fuzz/corpus/$name" >&2; fi
   echo "fuzz: running $target for $SECONDS_EACH s"
   if ! "$BUILD_DIR/fuzz/$target" "${dict[@]}" -max_total_time="$SECONDS_EACH" -timeout=10 \
       -rss_limit_mb=2048 -detect_leaks=1 -print_final_stats=1 \

@@ -1,5 +1,7 @@
 #include "tools/CSVDialogueDatabaseImporter.h"
 
+#include <new>
+
 #include <exception>
 #include <optional>
 
@@ -61,6 +63,8 @@ bool CSVDialogueDatabaseImporter::Import(dialogue::DialogueDatabase& database, C
             ReadSections(database, reader, false);
         }
         if (sortByID) database.SortByID();
+    } catch (const std::bad_alloc&) {
+        failure = "not enough memory to import the file (it is too large for this machine)";
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {
@@ -86,11 +90,12 @@ bool CSVDialogueDatabaseImporter::Import(dialogue::DialogueDatabase& database, C
 // and links that the first had to skip.
 void CSVDialogueDatabaseImporter::ReadSections(dialogue::DialogueDatabase& database, CSVReader& reader,
                                                bool firstPass) {
-    for (int heading = 0; heading < MaxIterations && !reader.IsSourceAtEnd(); ++heading) {
+    // Every section reads at least its heading line, so the loop ends with the file.
+    while (!reader.IsSourceAtEnd()) {
         std::string line = reader.GetNextSourceLine();
         std::string section = CSVReader::GetFirstField(line);
         if (section == "Database") {
-            reader.ReadDatabaseProperties(database);
+            reader.ReadDatabaseProperties(database, firstPass);
         } else if (section == "Actors") {
             ReadOrSkip(reader, database.actors, firstPass);
         } else if (section == "Items") {

@@ -14,8 +14,6 @@ class CSVReader;
 // warnings and failures go to the log. An importer is made for one import at a time.
 class CSVDialogueDatabaseImporter {
 public:
-    static constexpr int MaxIterations = 999999;
-
     // Sort assets and every conversation's entries by id after the import.
     bool sortByID = false;
 

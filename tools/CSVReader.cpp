@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "dialogue/text/SystemLanguage.h"
 #include "engine/core/StringUtil.h"
 #include "tools/CSVImportError.h"
 #include "tools/CSVSourceMap.h"
@@ -104,7 +105,9 @@ std::vector<std::size_t> CharacterOffsets(std::string_view text, std::size_t cou
     return offsets;
 }
 
-dialogue::EmphasisSetting ParseEmphasis(std::string_view cell) {
+// An emphasis cell: "#RRGGBBAA biu" (letters or "-"). A colour that does not read leaves
+// the default colour and sets `badColor`; the cell's other parts still count.
+dialogue::EmphasisSetting ParseEmphasis(std::string_view cell, bool& badColor) {
     constexpr std::size_t LENGTH = 13;
     std::vector<std::size_t> at = CharacterOffsets(cell, LENGTH);
     if (at.size() <= LENGTH) {
@@ -112,11 +115,9 @@ dialogue::EmphasisSetting ParseEmphasis(std::string_view cell) {
     }
     auto character = [&](std::size_t index) { return cell.substr(at[index], at[index + 1] - at[index]); };
     auto color = dialogue::EmphasisSetting::ParseWebColor(cell.substr(0, at[9]));
-    if (!color || at[9] != 9) {
-        throw CSVImportError(engine::Format("Emphasis setting \"{0}\" does not start with a colour code #RRGGBBAA", cell));
-    }
     dialogue::EmphasisSetting setting;
-    setting.color = *color;
+    badColor = !color || at[9] != 9;
+    if (!badColor) setting.color = *color;
     setting.bold = character(10) == "b";
     setting.italic = character(11) == "i";
     setting.underline = character(12) == "u";
@@ -161,10 +162,14 @@ void CSVReader::LoadSourceFile() {
     if (sourceText) {
         SplitLines(*sourceText);
     } else {
-        std::ifstream file(sourceFileName, std::ios::binary);
+        std::ifstream file(sourceFileName, std::ios::binary | std::ios::ate);
         if (!file) throw CSVImportError("Could not open file \"" + sourceFileName + "\"");
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) throw CSVImportError("Could not read file \"" + sourceFileName + "\"");
+        // Read at its size in one go: growing a string while reading peaks at twice the file.
+        std::streamoff size = file.tellg();
+        std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+        file.seekg(0);
+        if (!text.empty()) file.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (file.bad() || (size > 0 && file.gcount() != size)) throw CSVImportError("Could not read file \"" + sourceFileName + "\"");
         SplitLines(text);
     }
     JoinMultilineCells();
@@ -179,6 +184,9 @@ void CSVReader::SetSourceLines(std::vector<std::string> lines) {
 
 void CSVReader::SplitLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    sourceLines.reserve(lines);
+    sourcePhysicalLines.reserve(lines);
     int physical = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -203,55 +211,29 @@ void CSVReader::SplitLines(std::string_view text) {
 // the next line is joined to it with the two characters backslash and "n", which the
 // cell's value turns back into a line break. An unclosed cell on the last line is closed.
 void CSVReader::JoinMultilineCells() {
-    std::vector<std::string> joined;
-    std::vector<int> joinedPhysical;
-    joined.reserve(sourceLines.size());
-    joinedPhysical.reserve(sourceLines.size());
+    // Joined in place: a joined line is written at or before the first line it took, so
+    // the file's lines are never held twice.
     const std::size_t count = sourceLines.size();
     std::size_t next = 0;
-    int steps = 0;
-    bool pending = false;
-    std::string line;
-    int physical = 0;
-    int quotes = 0;
-    while (steps < MaxIterations) {
-        if (!pending) {
-            if (next >= count) break;
-            line = std::move(sourceLines[next]);
-            physical = sourcePhysicalLines[next];
-            quotes = CountUnescapedQuotes(line);
-            ++next;
-            pending = true;
-        }
-        ++steps;
-        if (line.empty() || quotes % 2 == 0) {
-            joined.push_back(std::move(line));
-            joinedPhysical.push_back(physical);
-            pending = false;
-        } else if (next >= count) {
-            line += '"';
-            joined.push_back(std::move(line));
-            joinedPhysical.push_back(physical);
-            pending = false;
-        } else {
-            // The backslash-"n" adds no quotes and the joined text's first character follows
-            // an "n", so the count of the joined line is the sum of both counts.
+    std::size_t out = 0;
+    while (next < count) {
+        int physical = sourcePhysicalLines[next];
+        std::string line = std::move(sourceLines[next++]);
+        int quotes = CountUnescapedQuotes(line);
+        // The backslash-"n" adds no quotes and the joined text's first character follows
+        // an "n", so the count of the joined line is the sum of both counts.
+        while (!line.empty() && quotes % 2 != 0 && next < count) {
             quotes += CountUnescapedQuotes(sourceLines[next]);
             line += "\\n";
-            line += sourceLines[next];
-            ++next;
+            line += sourceLines[next++];
         }
+        if (!line.empty() && quotes % 2 != 0) line += '"';
+        sourceLines[out] = std::move(line);
+        sourcePhysicalLines[out] = physical;
+        ++out;
     }
-    if (pending) {
-        joined.push_back(std::move(line));
-        joinedPhysical.push_back(physical);
-    }
-    for (; next < count; ++next) {
-        joined.push_back(std::move(sourceLines[next]));
-        joinedPhysical.push_back(sourcePhysicalLines[next]);
-    }
-    sourceLines = std::move(joined);
-    sourcePhysicalLines = std::move(joinedPhysical);
+    sourceLines.resize(out);
+    sourcePhysicalLines.resize(out);
     nextLine = 0;
 }
 
@@ -453,7 +435,7 @@ bool CSVReader::AtSectionEnd() const {
     return IsHeading(next.substr(0, next.find(',')));
 }
 
-void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
+void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database, bool report) {
     engine::Log::Info("Parlance CSV Importer: Reading database properties");
     GetNextSourceLine(); // column names
     std::vector<std::string> values = GetValues(GetNextSourceLine());
@@ -465,7 +447,14 @@ void CSVReader::ReadDatabaseProperties(dialogue::DialogueDatabase& database) {
     database.author = values[2];
     database.description = values[3];
     for (std::size_t i = 0; i < dialogue::DialogueDatabase::EMPHASIS_COUNT; ++i) {
-        database.emphasisSettings[i] = ParseEmphasis(values[4 + i]);
+        bool badColor = false;
+        database.emphasisSettings[i] = ParseEmphasis(values[4 + i], badColor);
+        if (badColor && report) {
+            engine::Log::Warning(engine::Format("Parlance CSV Importer: emphasis setting \"{0}\" (line {1}) does not start "
+                                                "with a colour code #RRGGBBAA; it uses the default colour.",
+                                                values[4 + i], currentPhysicalLine));
+            ++numWarnings;
+        }
     }
     GetNextSourceLine(); // the title of the script row
     // The whole row is the script; it is unwrapped before the padding commas go, so a
@@ -486,7 +475,7 @@ void CSVReader::ReadAssets(std::vector<T>& assets, bool add) {
         for (const T& asset : assets) ids.insert(asset.id);
     }
     std::vector<std::string> values;
-    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+    while (!AtSectionEnd()) {
         std::string line = GetNextSourceLine();
         if (!add) continue; // a skipped row's values are never looked at
         SplitValues(line, values);
@@ -547,7 +536,7 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
     std::vector<std::string> fieldNames = GetValues(GetNextSourceLine());
     std::vector<std::string> fieldTypes = GetValues(GetNextSourceLine());
     std::vector<std::string> values;
-    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+    while (!AtSectionEnd()) {
         std::string line = GetNextSourceLine();
         if (!add) continue;
         SplitValues(line, values);
@@ -567,6 +556,7 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
         entry.script = values[12];
         ReadAssetFields(fieldNames, fieldTypes, DialogueEntrySpecialValues, values, entry.fields);
         entry.ApplyCanvasRectField();
+        CutLongTexts(entry);
         dialogue::Conversation* conversation = database.GetConversation(entry.conversationID);
         if (!conversation) {
             throw CSVImportError(engine::Format("Conversation {0} referenced in entry {1} not found",
@@ -582,12 +572,48 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
     }
 }
 
+namespace {
+
+// A line or menu text, in the default language or a localised one ("zh-TW", "Menu Text en").
+bool IsShownText(std::string_view title) {
+    if (title == dialogue::DialogueEntry::DIALOGUE_TEXT_FIELD || title.starts_with(dialogue::DialogueEntry::MENU_TEXT_FIELD)) {
+        return true;
+    }
+    return dialogue::SystemLanguages::FromCode(title) != dialogue::SystemLanguage::Unknown;
+}
+
+// Where the text's first `characters` code points end.
+std::size_t EndOfCharacters(std::string_view text, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (seen++ == characters) return at;
+    }
+    return at;
+}
+
+} // namespace
+
+void CSVReader::CutLongTexts(dialogue::DialogueEntry& entry) {
+    for (dialogue::Field& field : entry.fields) {
+        if (field.value.size() <= MaxLineCharacters || !IsShownText(field.title)) continue;
+        std::size_t end = EndOfCharacters(field.value, MaxLineCharacters);
+        if (end == field.value.size()) continue;
+        engine::Log::Warning(engine::Format(
+            "Parlance CSV Importer: the \"{0}\" text of dialogue entry {1}.{2} (line {3}) is longer than {4} characters; "
+            "it is cut there.",
+            field.title, entry.conversationID, entry.id, currentPhysicalLine, MaxLineCharacters));
+        ++numWarnings;
+        field.value.resize(end);
+    }
+}
+
 void CSVReader::ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add) {
     engine::Log::Info(std::string("Parlance CSV Importer: ") + (add ? "Reading" : "Skipping") + " OutgoingLinks section");
     GetNextSourceLine(); // column names
     GetNextSourceLine(); // column types
     std::vector<std::string> values;
-    for (int row = 0; row < MaxIterations && !AtSectionEnd(); ++row) {
+    while (!AtSectionEnd()) {
         std::string line = GetNextSourceLine();
         if (!add) continue;
         // Only the first five cells mean something; the padding after them is not split.

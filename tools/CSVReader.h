@@ -18,8 +18,11 @@ struct CSVSourceMap;
 // CSVImportError, which the importer catches. A reader lives for one import.
 class CSVReader {
 public:
-    static constexpr int MaxIterations = 999999;
     static constexpr int MaxTrailingCommas = 10000;
+    // The longest text a line or menu choice may have, in characters (code points): the
+    // dialogue panel lays out and types a line in time linear in its length, but a line
+    // past this fills no screen. Longer texts are cut with a warning.
+    static constexpr std::size_t MaxLineCharacters = 2000;
 
     // The eight section headings.
     static const std::array<std::string_view, 8> AssetTypeHeadings;
@@ -72,7 +75,8 @@ public:
     // exponent, the currency sign).
     static bool IsInvariantNumber(std::string_view text);
 
-    void ReadDatabaseProperties(dialogue::DialogueDatabase& database);
+    // `report`: warn about what is wrong (the importer's second pass reads the row again).
+    void ReadDatabaseProperties(dialogue::DialogueDatabase& database, bool report = true);
     template <typename T>
     void ReadAssets(std::vector<T>& assets, bool add);
     // Appends the fields of one row. The values of the columns that become fields are
@@ -81,6 +85,8 @@ public:
                          std::span<const std::string_view> ignore, std::span<std::string> values,
                          std::vector<dialogue::Field>& fields) const;
     void ReadDialogueEntries(dialogue::DialogueDatabase& database, bool add);
+    // Cuts the entry's line and menu texts (every language) to MaxLineCharacters.
+    void CutLongTexts(dialogue::DialogueEntry& entry);
     void ReadOutgoingLinks(dialogue::DialogueDatabase& database, bool add);
 
     const std::string& SourceFileName() const { return sourceFileName; }

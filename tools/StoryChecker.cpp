@@ -158,6 +158,10 @@ std::vector<Problem> Check(CSVDialogueDatabaseImporter& importer, bool imported,
         problems.push_back({line, engine::Format("link from entry {0}.{1}, which does not exist; the link is dropped",
                                                  link.originConversationID, link.originDialogueID)});
     }
+    // An empty file imports without a failure, but it is no story.
+    if (imported && database.actors.empty() && database.variables.empty() && database.conversations.empty()) {
+        problems.push_back({1, "the file holds no story: no actors, variables or conversations"});
+    }
     std::vector<Problem> found = imported ? StoryChecker::CheckDatabase(database, map) : std::vector<Problem>{};
     if (!imported) CheckEntries(database, map, found); // links and endings of a partial import mislead
     problems.insert(problems.end(), found.begin(), found.end());

@@ -1,5 +1,9 @@
 #include "tools/StoryDatabaseJson.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "dialogue/database/EmphasisSetting.h"
@@ -14,13 +18,6 @@ Json FieldsJson(const std::vector<Field>& fields) {
     for (const Field& field : fields) {
         list.push_back({{"title", field.title}, {"value", field.value}, {"type", dialogue::FieldTypeName(field.type)}});
     }
-    return list;
-}
-
-template <typename T>
-Json AssetsJson(const std::vector<T>& assets) {
-    Json list = Json::array();
-    for (const T& asset : assets) list.push_back({{"id", asset.id}, {"fields", FieldsJson(asset.fields)}});
     return list;
 }
 
@@ -49,36 +46,107 @@ Json EntryJson(const dialogue::DialogueEntry& entry) {
             {"outgoingLinks", links}};
 }
 
-Json ConversationsJson(const std::vector<dialogue::Conversation>& conversations) {
-    Json list = Json::array();
-    for (const dialogue::Conversation& conversation : conversations) {
-        Json entries = Json::array();
-        for (const dialogue::DialogueEntry& entry : conversation.dialogueEntries) entries.push_back(EntryJson(entry));
-        list.push_back({{"id", conversation.id}, {"fields", FieldsJson(conversation.fields)}, {"dialogueEntries", entries}});
-    }
-    return list;
+Json ConversationJson(const dialogue::Conversation& conversation) {
+    Json entries = Json::array();
+    for (const dialogue::DialogueEntry& entry : conversation.dialogueEntries) entries.push_back(EntryJson(entry));
+    return {{"id", conversation.id}, {"fields", FieldsJson(conversation.fields)}, {"dialogueEntries", std::move(entries)}};
 }
+
+template <typename T>
+Json AssetJson(const T& asset) {
+    return {{"id", asset.id}, {"fields", FieldsJson(asset.fields)}};
+}
+
+Json EmphasisJson(const dialogue::EmphasisSetting& setting) {
+    return {{"color", dialogue::EmphasisSetting::WebColor(setting.color)},
+            {"bold", setting.bold},
+            {"italic", setting.italic},
+            {"underline", setting.underline}};
+}
+
+// The text is written piece by piece, exactly as one dump of the whole tree would be,
+// but only one list item's tree exists at a time: a whole story's tree takes many times
+// the story's size.
+class DumpWriter {
+public:
+    explicit DumpWriter(int indent) : indent_(indent) { out_ = "{"; }
+
+    void Member(std::string_view key, const Json& value) {
+        Key(key);
+        out_ += Nested(value, 1);
+    }
+
+    template <typename Items, typename ToJson>
+    void List(std::string_view key, const Items& items, ToJson toJson) {
+        Key(key);
+        if (std::empty(items)) {
+            out_ += "[]";
+            return;
+        }
+        out_ += '[';
+        bool firstItem = true;
+        for (const auto& item : items) {
+            if (!firstItem) out_ += ',';
+            firstItem = false;
+            Break(2);
+            out_ += Nested(toJson(item), 2);
+        }
+        Break(1);
+        out_ += ']';
+    }
+
+    std::string Finish() {
+        Break(0);
+        out_ += '}';
+        return std::move(out_);
+    }
+
+private:
+    void Key(std::string_view key) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        Break(1);
+        out_ += Json(key).dump();
+        out_ += indent_ >= 0 ? ": " : ":";
+    }
+    // A line break and the indentation of `depth` levels (nothing in compact text).
+    void Break(int depth) {
+        if (indent_ < 0) return;
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(indent_ * depth), ' ');
+    }
+    // The value's own dump with every line after the first moved in by `depth` levels.
+    std::string Nested(const Json& value, int depth) const {
+        std::string text = value.dump(indent_, ' ', false, Json::error_handler_t::replace);
+        if (indent_ <= 0) return text;
+        std::string moved;
+        moved.reserve(text.size());
+        for (char c : text) {
+            moved += c;
+            if (c == '\n') moved.append(static_cast<std::size_t>(indent_ * depth), ' ');
+        }
+        return moved;
+    }
+
+    int indent_;
+    bool first_ = true;
+    std::string out_;
+};
 
 } // namespace
 
 std::string StoryDatabaseJson::Write(const dialogue::DialogueDatabase& database, int indent) {
-    Json emphasis = Json::array();
-    for (const dialogue::EmphasisSetting& setting : database.emphasisSettings) {
-        emphasis.push_back({{"color", dialogue::EmphasisSetting::WebColor(setting.color)},
-                            {"bold", setting.bold},
-                            {"italic", setting.italic},
-                            {"underline", setting.underline}});
-    }
-    Json root = {{"name", database.name},
-                 {"version", database.version},
-                 {"author", database.author},
-                 {"description", database.description},
-                 {"emphasisSettings", emphasis},
-                 {"globalUserScript", database.globalUserScript},
-                 {"actors", AssetsJson(database.actors)},
-                 {"items", AssetsJson(database.items)},
-                 {"locations", AssetsJson(database.locations)},
-                 {"variables", AssetsJson(database.variables)},
-                 {"conversations", ConversationsJson(database.conversations)}};
-    return root.dump(indent, ' ', false, Json::error_handler_t::replace);
+    DumpWriter writer(indent);
+    writer.Member("name", database.name);
+    writer.Member("version", database.version);
+    writer.Member("author", database.author);
+    writer.Member("description", database.description);
+    writer.List("emphasisSettings", database.emphasisSettings, EmphasisJson);
+    writer.Member("globalUserScript", database.globalUserScript);
+    writer.List("actors", database.actors, AssetJson<dialogue::Actor>);
+    writer.List("items", database.items, AssetJson<dialogue::Item>);
+    writer.List("locations", database.locations, AssetJson<dialogue::Location>);
+    writer.List("variables", database.variables, AssetJson<dialogue::Variable>);
+    writer.List("conversations", database.conversations, ConversationJson);
+    return writer.Finish();
 }

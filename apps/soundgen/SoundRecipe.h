@@ -48,6 +48,15 @@ struct SoundRecipe {
     std::vector<Instrument> instruments;
     std::vector<Note> notes;
 
+    // The longest sound made, in seconds: a longer recipe is cut there (with a problem
+    // from the parser), so a typo cannot ask for gigabytes of samples.
+    static constexpr double MAX_SECONDS = 600.0;
+
     double SecondsPerBeat() const { return 60.0 / tempo; }
+    // How long the rendered sound lasts: the length, or for a sound that does not loop
+    // until every note's release has rung out; at most MAX_SECONDS.
+    double Seconds() const;
+    // The same before the cut.
+    double WantedSeconds() const;
     const Instrument* FindInstrument(const std::string& name) const;
 };

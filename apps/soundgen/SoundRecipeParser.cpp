@@ -87,6 +87,10 @@ SoundRecipe SoundRecipeParser::Parse(const std::string& text) {
         std::vector<std::string> words = Words(line);
         if (!words.empty()) ParseLine(recipe, words);
     }
+    if (recipe.WantedSeconds() > SoundRecipe::MAX_SECONDS) {
+        problems_.push_back("the sound would last longer than " + std::to_string(static_cast<int>(SoundRecipe::MAX_SECONDS)) +
+                            " seconds; it is cut at " + std::to_string(static_cast<int>(SoundRecipe::MAX_SECONDS)));
+    }
     return recipe;
 }
 
@@ -107,7 +111,7 @@ void SoundRecipeParser::ParseLine(SoundRecipe& recipe, const std::vector<std::st
     };
     if (key == "rate" && need(1) && values[0] >= 8000 && values[0] <= 96000) {
         recipe.rate = static_cast<int>(values[0]);
-    } else if (key == "tempo" && need(1) && values[0] > 0) {
+    } else if (key == "tempo" && need(1) && values[0] >= 1 && values[0] <= 1000) {
         recipe.tempo = static_cast<float>(values[0]);
     } else if (key == "length" && need(1) && values[0] > 0) {
         recipe.length = values[0];
@@ -118,6 +122,10 @@ void SoundRecipeParser::ParseLine(SoundRecipe& recipe, const std::vector<std::st
     } else if (key == "peak" && need(1) && values[0] > 0 && values[0] <= 1) {
         recipe.peak = static_cast<float>(values[0]);
     } else if (key == "seed" && need(1)) {
+        // A cast of a number outside the unsigned range is undefined: only whole numbers that fit.
+        if (values[0] < 0 || values[0] > 4294967295.0 || values[0] != std::floor(values[0])) {
+            return Problem("seed must be a whole number from 0 to 4294967295");
+        }
         recipe.seed = static_cast<unsigned>(values[0]);
     } else if (key == "echo" && need(3) && values[0] > 0 && values[1] >= 0 && values[1] < 0.95) {
         recipe.echoDelay = values[0];

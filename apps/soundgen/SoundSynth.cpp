@@ -85,9 +85,14 @@ void SoundSynth::RenderNote(const SoundRecipe& recipe, const SoundRecipe::Instru
     const double secondsPerBeat = recipe.SecondsPerBeat();
     const float held = static_cast<float>(note.length * secondsPerBeat);
     const float total = held + instrument.release;
-    const auto first = static_cast<std::int64_t>(std::llround(note.start * secondsPerBeat * rate));
-    const auto count = static_cast<std::int64_t>(std::ceil(total * static_cast<float>(rate)));
     const auto size = static_cast<std::int64_t>(mix.size());
+    // Computed in double and kept within the mix before any cast: a note beyond the sound
+    // (or longer than it) would otherwise be an undefined cast and billions of steps.
+    const double start = std::round(note.start * secondsPerBeat * rate);
+    if (!recipe.loop && start >= static_cast<double>(size)) return;
+    const auto first = recipe.loop ? static_cast<std::int64_t>(std::fmod(start, static_cast<double>(size)))
+                                   : static_cast<std::int64_t>(start);
+    const auto count = static_cast<std::int64_t>(std::min(std::ceil(static_cast<double>(total) * rate), static_cast<double>(size)));
 
     Noise noise{seed * 2654435761u + 12345u};
     double phase = 0.0, detunedPhase = 0.0;
@@ -173,15 +178,7 @@ void SoundSynth::Normalise(float peak, std::vector<float>& mix) {
 }
 
 std::vector<float> SoundSynth::Render(const SoundRecipe& recipe) {
-    double seconds = recipe.length * recipe.SecondsPerBeat();
-    if (!recipe.loop) {
-        // Long enough for every note's release to ring out.
-        for (const SoundRecipe::Note& note : recipe.notes) {
-            if (const SoundRecipe::Instrument* instrument = recipe.FindInstrument(note.instrument)) {
-                seconds = std::max(seconds, (note.start + note.length) * recipe.SecondsPerBeat() + instrument->release);
-            }
-        }
-    }
+    double seconds = recipe.Seconds();
     std::vector<float> mix(static_cast<std::size_t>(std::max(1.0, std::ceil(seconds * recipe.rate))), 0.0f);
     unsigned seed = recipe.seed;
     for (const SoundRecipe::Note& note : recipe.notes) {

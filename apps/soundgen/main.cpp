@@ -5,6 +5,8 @@
 //     soundgen <recipe.sound> <output.wav>
 
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,10 +35,18 @@ int main(int argc, char** argv) {
     for (const std::string& problem : parser.Problems()) std::fprintf(stderr, "%s: %s\n", argv[1], problem.c_str());
     if (recipe.notes.empty()) std::fprintf(stderr, "%s: no notes; writing silence\n", argv[1]);
 
-    std::filesystem::path output = argv[2];
-    if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
-    if (!WavFile::Write(output, SoundSynth::Render(recipe), recipe.rate)) {
-        std::fprintf(stderr, "soundgen: cannot write %s\n", argv[2]);
+    try {
+        std::filesystem::path output = argv[2];
+        if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
+        if (!WavFile::Write(output, SoundSynth::Render(recipe), recipe.rate)) {
+            std::fprintf(stderr, "soundgen: cannot write %s\n", argv[2]);
+            return 1;
+        }
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "soundgen: not enough memory to render %s\n", argv[1]);
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soundgen: cannot write %s: %s\n", argv[2], error.what());
         return 1;
     }
     return 0;

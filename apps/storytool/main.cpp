@@ -3,6 +3,8 @@
 //   storytool dump FILE.csv                      the imported database as JSON
 //   storytool play FILE.csv "Title" [--choose 2,1]   plays a conversation in the terminal
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,14 +35,26 @@ int RunPlay(const std::vector<std::string>& args) {
 #endif
 }
 
+int Run(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "check") return RunCheckCommand(args);
+    if (command == "dump") return RunDumpCommand(args);
+    if (command == "play") return RunPlay(args);
+    return Usage();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "check") return RunCheckCommand(args);
-    if (command == "dump") return RunDumpCommand(args);
-    if (command == "play") return RunPlay(args);
-    return Usage();
+    try {
+        return Run(command, args);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "storytool: not enough memory to %s %s; the file is too large for this machine\n",
+                     command.c_str(), args.empty() ? "the file" : args[0].c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "storytool: %s failed: %s\n", command.c_str(), error.what());
+    }
+    return 1;
 }

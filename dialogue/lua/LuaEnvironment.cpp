@@ -186,22 +186,6 @@ int ActorFieldPairs(lua_State* state) {
     return 3;
 }
 
-// __newindex of the global table: Variable and Actor cannot be replaced (upvalue 1 is
-// the table that holds them).
-int GuardedGlobalWrite(lua_State* state) {
-    if (lua_type(state, 2) == LUA_TSTRING) {
-        lua_pushvalue(state, 2);
-        if (lua_rawget(state, lua_upvalueindex(1)) != LUA_TNIL) {
-            return luaL_error(state, "the global '%s' belongs to the dialogue runtime and cannot be replaced",
-                              lua_tostring(state, 2));
-        }
-        lua_pop(state, 1);
-    }
-    lua_settop(state, 3);
-    lua_rawset(state, 1);
-    return 0;
-}
-
 void SetClosure(lua_State* state, LuaEnvironment* environment, const char* name, lua_CFunction function) {
     lua_pushlightuserdata(state, environment);
     lua_pushcclosure(state, function, 1);
@@ -244,20 +228,8 @@ int InstallStoryTables(lua_State* state) {
     SetProtection(state, "Actor");
     lua_setmetatable(state, -2);
 
-    lua_createtable(state, 0, 2); // 4: the runtime's globals
-    lua_pushvalue(state, 2);
-    lua_setfield(state, -2, "Variable");
-    lua_pushvalue(state, 3);
-    lua_setfield(state, -2, "Actor");
-
-    lua_pushglobaltable(state);
-    lua_createtable(state, 0, 2);
-    lua_pushvalue(state, 4);
-    lua_setfield(state, -2, "__index");
-    lua_pushvalue(state, 4);
-    lua_pushcclosure(state, GuardedGlobalWrite, 1);
-    lua_setfield(state, -2, "__newindex");
-    lua_setmetatable(state, -2);
+    environment->Sandbox().SetRuntimeGlobal("Actor");
+    environment->Sandbox().SetRuntimeGlobal("Variable");
     return 0;
 }
 

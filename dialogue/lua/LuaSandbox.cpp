@@ -1,5 +1,7 @@
 #include "dialogue/lua/LuaSandbox.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 
 #include <lua.hpp>
 
+#include "dialogue/lua/LuaBoundedLibrary.h"
 #include "dialogue/lua/LuaStack.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringUtil.h"
@@ -14,47 +17,17 @@
 namespace dialogue {
 namespace {
 
-// Backtracking steps a pattern function may take in the worst case before we refuse it.
-constexpr double PATTERN_STEP_BUDGET = 1.0e8;
 // Registered functions that call back into Lua may nest this deep.
 constexpr int MAX_CALL_DEPTH = 32;
+// Instructions between two looks of the count hook at the budget and the clock.
+constexpr int HOOK_STEP = 1000;
+// What print may write: lines a second, and bytes of one line.
+constexpr int PRINT_LINES_PER_SECOND = 20;
+constexpr std::size_t PRINT_LINE_BYTES = 1000;
 
-// Unescaped repetition characters of a Lua pattern; each one can multiply the steps of
-// a backtracking match by the length of the text.
-int CountRepetitions(const char* pattern, std::size_t length) {
-    int count = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        char c = pattern[i];
-        if (c == '%') {
-            ++i;
-        } else if (c == '*' || c == '+' || c == '-' || c == '?') {
-            ++count;
-        }
-    }
-    return count;
-}
-
-// Wraps string.find / match / gmatch / gsub (the original is upvalue 1).
-int GuardedPatternFunction(lua_State* state) {
-    std::size_t textLength = 0;
-    std::size_t patternLength = 0;
-    luaL_checklstring(state, 1, &textLength);
-    const char* pattern = luaL_checklstring(state, 2, &patternLength);
-    bool plain = lua_toboolean(state, lua_upvalueindex(2)) && lua_toboolean(state, 4);
-    if (!plain) {
-        int repetitions = CountRepetitions(pattern, patternLength);
-        double steps = std::pow(static_cast<double>(textLength) + 1.0, repetitions + 1);
-        if (repetitions > 0 && steps > PATTERN_STEP_BUDGET) {
-            return luaL_error(state, "pattern '%s' is too complex for a text of %d characters", pattern,
-                              static_cast<int>(textLength));
-        }
-    }
-    int arguments = lua_gettop(state);
-    lua_pushvalue(state, lua_upvalueindex(1));
-    lua_insert(state, 1);
-    lua_call(state, arguments, LUA_MULTRET);
-    return lua_gettop(state);
-}
+// The registry key of the table of names that belong to the runtime: Variable, Actor
+// and the registered functions. Only its address matters.
+const char RUNTIME_GLOBALS_KEY = 0;
 
 // load() that never accepts binary chunks (the original is upvalue 1).
 int TextOnlyLoad(lua_State* state) {
@@ -78,20 +51,6 @@ void WriteLogLine(engine::LogLevel level, const char* prefix, const char* text) 
     } catch (...) {
         // Logging must never unwind through Lua.
     }
-}
-
-int Print(lua_State* state) {
-    int count = lua_gettop(state);
-    luaL_Buffer buffer;
-    luaL_buffinit(state, &buffer);
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1) luaL_addchar(&buffer, '\t');
-        luaL_tolstring(state, i, nullptr);
-        luaL_addvalue(&buffer);
-    }
-    luaL_pushresult(&buffer);
-    WriteLogLine(engine::LogLevel::Info, "Lua: ", lua_tostring(state, -1));
-    return 0;
 }
 
 int Traceback(lua_State* state) {
@@ -128,11 +87,86 @@ void Require(lua_State* state, const char* name, lua_CFunction open) {
     lua_pop(state, 1);
 }
 
-void WrapField(lua_State* state, const char* name, lua_CFunction wrapper, bool allowsPlain) {
-    lua_getfield(state, -1, name);
-    lua_pushboolean(state, allowsPlain);
-    lua_pushcclosure(state, wrapper, 2);
-    lua_setfield(state, -2, name);
+void PushRuntimeGlobals(lua_State* state) { lua_rawgetp(state, LUA_REGISTRYINDEX, &RUNTIME_GLOBALS_KEY); }
+
+// True when the value at `index` is the global table and the key at `key` is a name of
+// the runtime's (upvalue 1 is the table of those names).
+bool IsRuntimeGlobal(lua_State* state, int table, int key) {
+    if (lua_type(state, key) != LUA_TSTRING) return false;
+    lua_pushglobaltable(state);
+    bool global = lua_rawequal(state, table, -1);
+    lua_pop(state, 1);
+    if (!global) return false;
+    lua_pushvalue(state, key);
+    bool taken = lua_rawget(state, lua_upvalueindex(1)) != LUA_TNIL;
+    lua_pop(state, 1);
+    return taken;
+}
+
+int RefuseReplacing(lua_State* state, int key) {
+    return luaL_error(state, "the global '%s' belongs to the dialogue runtime and cannot be replaced",
+                      lua_tostring(state, key));
+}
+
+// __newindex of the global table: the runtime's names cannot be replaced.
+int GuardedGlobalWrite(lua_State* state) {
+    if (IsRuntimeGlobal(state, 1, 2)) return RefuseReplacing(state, 2);
+    lua_settop(state, 3);
+    lua_rawset(state, 1);
+    return 0;
+}
+
+// rawset, which would go around __newindex, with the same rule.
+int GuardedRawset(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    luaL_checkany(state, 2);
+    luaL_checkany(state, 3);
+    if (IsRuntimeGlobal(state, 1, 2)) return RefuseReplacing(state, 2);
+    lua_settop(state, 3);
+    lua_rawset(state, 1);
+    return 1;
+}
+
+// The global table reads the runtime's names through __index and guards them against
+// writes; its metatable cannot be read or replaced, so it cannot be detached.
+void ProtectGlobals(lua_State* state) {
+    lua_newtable(state);
+    lua_pushvalue(state, -1);
+    lua_rawsetp(state, LUA_REGISTRYINDEX, &RUNTIME_GLOBALS_KEY);
+    lua_pushglobaltable(state);
+    lua_createtable(state, 0, 3);
+    lua_pushvalue(state, -3);
+    lua_setfield(state, -2, "__index");
+    lua_pushvalue(state, -3);
+    lua_pushcclosure(state, GuardedGlobalWrite, 1);
+    lua_setfield(state, -2, "__newindex");
+    lua_pushboolean(state, 0);
+    lua_setfield(state, -2, "__metatable");
+    lua_setmetatable(state, -2);
+    lua_pushvalue(state, -2);
+    lua_pushcclosure(state, GuardedRawset, 1);
+    lua_setfield(state, -2, "rawset");
+    lua_pop(state, 2);
+}
+
+// Strings find their methods in a copy of the string library that scripts cannot reach,
+// and their metatable cannot be read, so no script changes them for the next.
+void ProtectStringMethods(lua_State* state) {
+    lua_pushliteral(state, "");
+    lua_getmetatable(state, -1);
+    lua_newtable(state);
+    lua_getglobal(state, LUA_STRLIBNAME);
+    lua_pushnil(state);
+    while (lua_next(state, -2) != 0) {
+        lua_pushvalue(state, -2);
+        lua_insert(state, -2);
+        lua_rawset(state, -5);
+    }
+    lua_pop(state, 1);
+    lua_setfield(state, -2, "__index");
+    lua_pushboolean(state, 0);
+    lua_setfield(state, -2, "__metatable");
+    lua_pop(state, 2);
 }
 
 // Runs in protected mode: opens the libraries content may use and takes away the rest.
@@ -151,18 +185,15 @@ int OpenSafeLibraries(lua_State* state) {
     lua_getfield(state, -1, "load");
     lua_pushcclosure(state, TextOnlyLoad, 1);
     lua_setfield(state, -2, "load");
-    lua_pushcfunction(state, Print);
-    lua_setfield(state, -2, "print");
     lua_pop(state, 1);
 
     lua_getglobal(state, LUA_STRLIBNAME);
     lua_pushnil(state);
     lua_setfield(state, -2, "dump");
-    WrapField(state, "find", GuardedPatternFunction, true);
-    WrapField(state, "match", GuardedPatternFunction, false);
-    WrapField(state, "gmatch", GuardedPatternFunction, false);
-    WrapField(state, "gsub", GuardedPatternFunction, false);
     lua_pop(state, 1);
+    LuaBoundedLibrary::Install(state);
+    ProtectStringMethods(state);
+    ProtectGlobals(state);
     return 0;
 }
 
@@ -218,7 +249,7 @@ LuaSandbox::LuaSandbox(Limits limits) : limits_(limits) {
         state_ = nullptr;
         return;
     }
-    lua_sethook(state_, &LuaSandbox::CountHook, LUA_MASKCOUNT, limits_.instructionsPerCall);
+    ArmHook();
 }
 
 LuaSandbox::~LuaSandbox() {
@@ -246,12 +277,63 @@ void* LuaSandbox::Allocate(void* userData, void* block, std::size_t oldSize, std
     return resized;
 }
 
-void LuaSandbox::CountHook(lua_State* state, lua_Debug* /*debug*/) {
+int LuaSandbox::HookStep() const { return std::max(1, std::min(HOOK_STEP, limits_.instructionsPerCall)); }
+
+// Every call is watched too: a loop of few instructions may call a C function that
+// takes long each time (sorting, searching a long text).
+void LuaSandbox::ArmHook() { lua_sethook(state_, &LuaSandbox::CountHook, LUA_MASKCOUNT | LUA_MASKCALL, HookStep()); }
+
+void LuaSandbox::CountHook(lua_State* state, lua_Debug* debug) {
     LuaSandbox* self = FromState(state);
-    self->budgetSpent_ = true;
-    // From now on every instruction fails, so pcall inside the script cannot go on looping.
-    lua_sethook(state, &LuaSandbox::CountHook, LUA_MASKCOUNT, 1);
-    luaL_error(state, "script stopped after %d instructions (endless loop?)", self->limits_.instructionsPerCall);
+    if (debug->event == LUA_HOOKCOUNT && !self->budgetSpent_) self->instructionsRun_ += self->HookStep();
+    self->EnforceBudget(state);
+}
+
+void LuaSandbox::EnforceBudget(lua_State* state) {
+    if (callDepth_ == 0) return;
+    if (!budgetSpent_) {
+        if (instructionsRun_ >= limits_.instructionsPerCall) {
+            budgetError_ = "script stopped after " + std::to_string(limits_.instructionsPerCall) + " instructions (endless loop?)";
+        } else if (std::chrono::steady_clock::now() >= deadline_) {
+            budgetError_ = "script stopped after " + std::to_string(limits_.timePerCall.count()) + " ms (endless loop?)";
+        } else {
+            return;
+        }
+        budgetSpent_ = true;
+        // From now on every instruction fails, so pcall inside the script cannot go on looping.
+        lua_sethook(state, &LuaSandbox::CountHook, LUA_MASKCOUNT | LUA_MASKCALL, 1);
+    }
+    luaL_error(state, "%s", budgetError_.c_str());
+}
+
+void LuaSandbox::CheckBudget(lua_State* state) { FromState(state)->EnforceBudget(state); }
+
+bool LuaSandbox::BudgetSpent(lua_State* state) { return FromState(state)->budgetSpent_; }
+
+void LuaSandbox::PrintLine(lua_State* state, std::string_view text) {
+    FromState(state)->WritePrintedLine(text);
+}
+
+void LuaSandbox::WritePrintedLine(std::string_view text) {
+    auto now = std::chrono::steady_clock::now();
+    if (now - printWindow_ >= std::chrono::seconds(1)) {
+        if (printDropped_ > 0) {
+            WriteLogLine(engine::LogLevel::Warning, "Lua: ",
+                         (std::to_string(printDropped_) + " printed lines were dropped (at most " +
+                          std::to_string(PRINT_LINES_PER_SECOND) + " a second)").c_str());
+        }
+        printWindow_ = now;
+        printLines_ = 0;
+        printDropped_ = 0;
+    }
+    if (printLines_ >= PRINT_LINES_PER_SECOND) {
+        ++printDropped_;
+        return;
+    }
+    ++printLines_;
+    std::string line(text.substr(0, PRINT_LINE_BYTES));
+    if (text.size() > PRINT_LINE_BYTES) line += " ... (" + std::to_string(text.size() - PRINT_LINE_BYTES) + " more bytes)";
+    WriteLogLine(engine::LogLevel::Info, "Lua: ", line.c_str());
 }
 
 bool LuaSandbox::CompileCheck(std::string_view code, ChunkKind kind, std::string* error) {
@@ -300,7 +382,9 @@ bool LuaSandbox::BeginCall(std::string* error) {
     }
     if (callDepth_ == 0) {
         budgetSpent_ = false;
-        lua_sethook(state_, &LuaSandbox::CountHook, LUA_MASKCOUNT, limits_.instructionsPerCall);
+        instructionsRun_ = 0;
+        deadline_ = std::chrono::steady_clock::now() + limits_.timePerCall;
+        ArmHook();
     }
     ++callDepth_;
     return true;
@@ -310,7 +394,7 @@ void LuaSandbox::EndCall(int status) {
     --callDepth_;
     if (callDepth_ == 0) {
         budgetSpent_ = false;
-        lua_sethook(state_, &LuaSandbox::CountHook, LUA_MASKCOUNT, limits_.instructionsPerCall);
+        ArmHook();
         if (status == LUA_ERRMEM) lua_gc(state_, LUA_GCCOLLECT);
     }
 }
@@ -365,7 +449,20 @@ void LuaSandbox::RegisterFunction(const std::string& name, LuaFunction function)
     lua_pushinteger(state_, id);
     lua_pushlstring(state_, name.data(), name.size());
     lua_pushcclosure(state_, &LuaSandbox::CallRegistered, 2);
-    lua_setglobal(state_, name.c_str());
+    SetRuntimeGlobal(name);
+}
+
+void LuaSandbox::SetRuntimeGlobal(const std::string& name) {
+    PushRuntimeGlobals(state_);
+    lua_insert(state_, -2);
+    lua_setfield(state_, -2, name.c_str());
+    lua_pop(state_, 1);
+    // A script may have made a global of that name before it was the runtime's.
+    lua_pushglobaltable(state_);
+    lua_pushlstring(state_, name.data(), name.size());
+    lua_pushnil(state_);
+    lua_rawset(state_, -3);
+    lua_pop(state_, 1);
 }
 
 void LuaSandbox::UnregisterFunction(const std::string& name) {
@@ -374,8 +471,10 @@ void LuaSandbox::UnregisterFunction(const std::string& name) {
     functions_.erase(found->second);
     functionIds_.erase(found);
     if (state_ != nullptr) {
+        PushRuntimeGlobals(state_);
         lua_pushnil(state_);
-        lua_setglobal(state_, name.c_str());
+        lua_setfield(state_, -2, name.c_str());
+        lua_pop(state_, 1);
     }
 }
 

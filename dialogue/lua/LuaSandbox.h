@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,14 +22,18 @@ namespace dialogue {
 //   log), string (without string.dump), table, math and utf8; no io, os, package, debug
 //   or coroutine;
 // - only text chunks: every load, ours and the scripts' own load(), uses mode "t";
-// - an instruction bound per call: a count hook stops a runaway script with an error,
-//   and once the bound is spent every further instruction fails, so a script cannot
-//   catch the error with pcall and go on;
+// - a budget per call of instructions and of wall-clock time: a count hook stops a
+//   runaway script with an error, and once the budget is spent every further instruction
+//   fails, so a script cannot catch the error with pcall (or in xpcall's handler) and go
+//   on; the library functions that loop in C check the clock too (LuaBoundedLibrary);
 // - a memory bound through its own allocator while content runs, so string.rep bombs
 //   and growing tables fail with "not enough memory" instead of taking the process;
 // - string.find, match, gmatch and gsub refuse a pattern whose backtracking could take
-//   longer than the instruction bound on the text it is given (the count hook cannot
-//   stop C code).
+//   too long on the text it is given (the count hook cannot stop C code); scripts
+//   cannot set finalisers (__gc);
+// - the runtime's globals (Variable, Actor, the registered functions) and the methods of
+//   strings cannot be replaced or detached by a script, not even with rawset or
+//   setmetatable on the global table.
 // Every call into Lua is protected; errors come back as text and are never thrown. Every
 // C++ function registered here runs inside a wrapper that catches exceptions and raises
 // them as Lua errors after the C++ objects are gone. Not thread-safe: one state, one
@@ -40,6 +45,8 @@ public:
         int instructionsPerCall = 1'000'000;
         // Bytes the state may hold while content runs.
         std::size_t memoryBytes = 64u * 1024u * 1024u;
+        // Wall-clock time one top-level call may take.
+        std::chrono::milliseconds timePerCall {50};
     };
 
     // How a text is compiled: a condition is an expression ("return " + text), a script
@@ -79,6 +86,16 @@ public:
     // Removes it; a script that kept a reference gets an error when it calls it.
     void UnregisterFunction(const std::string& name);
     bool IsFunctionRegistered(const std::string& name) const;
+    // Makes the value on top of the stack (popped) the runtime's global `name`: scripts
+    // read it and cannot replace it.
+    void SetRuntimeGlobal(const std::string& name);
+
+    // For library functions that loop in C: raises the budget's error when the running
+    // call has spent its instructions or its time.
+    static void CheckBudget(lua_State* state);
+    static bool BudgetSpent(lua_State* state);
+    // print's way to the log, a few lines a second at most.
+    static void PrintLine(lua_State* state, std::string_view text);
 
     // Bytes the state holds now.
     std::size_t MemoryInUse() const { return memoryInUse_; }
@@ -96,6 +113,10 @@ private:
     static int CallRegistered(lua_State* state);
     static LuaSandbox* FromState(lua_State* state);
 
+    int HookStep() const;
+    void ArmHook();
+    void EnforceBudget(lua_State* state);
+    void WritePrintedLine(std::string_view text);
     bool BeginCall(std::string* error);
     void EndCall(int status);
     std::string ErrorText(int status) const;
@@ -108,6 +129,12 @@ private:
     std::size_t memoryInUse_ = 0;
     int callDepth_ = 0;
     bool budgetSpent_ = false;
+    int instructionsRun_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+    std::string budgetError_;
+    std::chrono::steady_clock::time_point printWindow_;
+    int printLines_ = 0;
+    int printDropped_ = 0;
     bool compiling_ = false;
     std::string warning_; // a Lua warning being assembled from its pieces
     std::int64_t nextFunctionId_ = 1;

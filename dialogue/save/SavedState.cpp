@@ -1,12 +1,15 @@
 #include "dialogue/save/SavedState.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/sequencer/DialogueDebug.h"
+#include "engine/core/JsonTextLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringUtil.h"
 
@@ -161,23 +164,45 @@ std::string SavedState::Write(const DialogueSystem& system) {
     return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool SavedState::Apply(DialogueSystem& system, std::string_view text) {
+namespace {
+
+// The member by reference (a null value when missing): copying a JSON value is recursive.
+const Json& Member(const Json& object, const char* key) {
+    static const Json missing;
+    auto found = object.find(key);
+    return found != object.end() ? *found : missing;
+}
+
+// Why the text is not a saved state, or nothing when it is one (then in `root`).
+std::optional<std::string> ReadRoot(std::string_view text, Json& root) {
+    if (std::optional<std::string> problem = engine::JsonTextLimits::Check(text)) return "the text is " + *problem;
+    root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) return std::string("not valid JSON");
+    if (!root.is_object()) return std::string("not a JSON object");
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SavedState::Apply(DialogueSystem& system, std::string_view text, std::string* problem) {
     if (engine::IsBlank(text, engine::SPACES_AND_LINE_BREAKS)) {
         system.ResetToAuthoredState();
         return true;
     }
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Error("Parlance: the saved dialogue state cannot be read; the current state is kept");
+    Json root;
+    if (std::optional<std::string> unreadable = ReadRoot(text, root)) {
+        if (problem != nullptr) *problem = "the saved dialogue state cannot be read: " + *unreadable;
+        else engine::Log::Error("Parlance: the saved dialogue state cannot be read (" + *unreadable + "); the current state is kept");
         return false;
     }
-    if (root.contains("version") && root["version"].is_number_integer() && root["version"].get<int>() > VERSION) {
+    const Json& version = Member(root, "version");
+    if (version.is_number_integer() && version.get<int>() > VERSION) {
         Warn("written by a newer version; reading what is known");
     }
     system.ResetToAuthoredState();
-    ApplyVariables(system, root.contains("variables") ? root["variables"] : Json());
-    ApplyActors(system, root.contains("actors") ? root["actors"] : Json());
-    ApplyEntries(system, root.contains("entries") ? root["entries"] : Json());
+    ApplyVariables(system, Member(root, "variables"));
+    ApplyActors(system, Member(root, "actors"));
+    ApplyEntries(system, Member(root, "entries"));
     return true;
 }
 

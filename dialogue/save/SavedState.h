@@ -18,9 +18,11 @@ public:
     static std::string Write(const DialogueSystem& system);
     // Resets the variables, actor fields and entry statuses to the loaded database's
     // authored values, then applies the text over them. Empty text only resets. A text
-    // that is not a saved state logs an error, changes nothing and returns false; single
-    // values of the wrong kind are skipped with a warning.
-    static bool Apply(DialogueSystem& system, std::string_view text);
+    // that is not a saved state (not JSON, past the bounds of engine::JsonTextLimits, not
+    // an object) changes nothing and returns false: the reason goes to `problem` when
+    // one is given, else to the log as an error. Single values of the wrong kind are
+    // skipped with a warning.
+    static bool Apply(DialogueSystem& system, std::string_view text, std::string* problem = nullptr);
 };
 
 } // namespace dialogue

@@ -16,6 +16,28 @@ std::string FieldOr(const DialogueEntry& entry, const std::string& title, std::s
     return fallback;
 }
 
+// Where the text's first `characters` code points end.
+std::size_t EndOfCharacters(std::string_view text, std::size_t characters) {
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (seen++ == characters) return at;
+    }
+    return text.size();
+}
+
+// A variable's text in a line: scripts may make it up to megabytes long, more than any
+// line can show, so it is cut (with a warning) to the length of a line.
+void AppendShown(std::string& line, std::string_view name, std::string_view text) {
+    std::size_t end = EndOfCharacters(text, DialogueTextFormatter::MAX_VARIABLE_CHARACTERS);
+    if (end < text.size()) {
+        DialogueDebug::Warning("Parlance: [var=" + std::string(name) + "] holds " + std::to_string(text.size()) +
+                               " bytes of text; the line shows its first " +
+                               std::to_string(DialogueTextFormatter::MAX_VARIABLE_CHARACTERS) + " characters");
+    }
+    line.append(text.substr(0, end));
+}
+
 } // namespace
 
 std::string DialogueTextFormatter::DialogueText(const DialogueEntry& entry, std::string_view languageCode) {
@@ -43,7 +65,7 @@ std::string DialogueTextFormatter::ReplaceVariableTags(std::string_view text, co
         result.append(text.substr(pos, tag - pos));
         std::string_view name = text.substr(tag + VAR_TAG.size(), close - tag - VAR_TAG.size());
         if (const LuaValue* value = variables.FindVariable(name)) {
-            result += value->AsText();
+            AppendShown(result, name, value->AsText());
         } else {
             DialogueDebug::Warning("Parlance: [var=" + std::string(name) + "] names no variable");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ class VariableStore;
 // the same pattern with "Display Name <code>", see VariableStore::ActorDisplayName.)
 class DialogueTextFormatter {
 public:
+    // The most characters of a variable's text that a [var=Name] tag puts in a line (the
+    // longest line the importer keeps); more is cut with a warning.
+    static constexpr std::size_t MAX_VARIABLE_CHARACTERS = 2000;
+
     static std::string DialogueText(const DialogueEntry& entry, std::string_view languageCode);
     static std::string MenuText(const DialogueEntry& entry, std::string_view languageCode);
     // Replaces every [var=Name] with the variable's value as text (nil and unknown

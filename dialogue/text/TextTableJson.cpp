@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonTextLimits.h"
+
 namespace dialogue {
 namespace {
 using Json = nlohmann::ordered_json;
@@ -25,6 +27,7 @@ std::optional<TextTable> TextTableJson::Read(std::string_view json, std::string*
         if (error) *error = why;
         return std::nullopt;
     };
+    if (engine::JsonTextLimits::Check(json)) return fail("nested too deep or too large");
     Json root = Json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
     if (!root.contains("languages") || !root["languages"].is_array()) return fail("\"languages\" is missing");

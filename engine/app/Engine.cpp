@@ -1,5 +1,9 @@
 #include "engine/app/Engine.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -162,6 +166,19 @@ void Engine::Step() {
 
 bool Engine::QuitRequested() const { return quitRequested_ || interrupted || Input::QuitRequested(); }
 
+namespace {
+
+// The image library does not report every failed write (a full disk takes the bytes and
+// drops them), so the file is read back: it must begin as a PNG does.
+bool StartsAsPng(const std::string& path) {
+    static constexpr char SIGNATURE[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    std::ifstream file(path, std::ios::binary);
+    char start[sizeof SIGNATURE] = {};
+    return file.read(start, sizeof start) && std::equal(std::begin(start), std::end(start), std::begin(SIGNATURE));
+}
+
+} // namespace
+
 int Engine::Run() {
     if (!Start()) return 1;
     auto previousInt = std::signal(SIGINT, OnInterrupt);
@@ -187,7 +204,7 @@ int Engine::Run() {
         backend_->Present();
     }
     if (!options_.screenshot.empty()) {
-        if (!backend_ || !backend_->SaveLastFrame(options_.screenshot)) {
+        if (!backend_ || !backend_->SaveLastFrame(options_.screenshot) || !StartsAsPng(options_.screenshot)) {
             Log::Error("The screenshot could not be written to " + options_.screenshot);
             status = 1;
         } else {
@@ -195,6 +212,7 @@ int Engine::Run() {
         }
     }
     Shutdown();
+    if (scenes_->RunFailed()) status = 1;
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     return status;

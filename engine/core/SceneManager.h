@@ -84,6 +84,11 @@ public:
     // Raised after a scene has been built and activated.
     static Event<Scene*>& OnSceneLoaded();
 
+    // Something the run was asked to make (a transcript, a file) could not be made: the
+    // process exits with a failure status when the run ends. Already logged by the caller.
+    void ReportRunFailure() { runFailed_ = true; }
+    bool RunFailed() const { return runFailed_; }
+
     // Frame phases, called by the frame loop in this order.
     void RunStarts();
     void RunUpdates();
@@ -108,6 +113,7 @@ private:
     void UnloadActive();
 
     static SceneManager* instance_;
+    bool runFailed_ = false;
 
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::string> sceneOrder_;

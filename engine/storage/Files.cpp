@@ -163,11 +163,27 @@ std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::pat
     return MoveAside(file, std::chrono::system_clock::now());
 }
 
+namespace {
+
+// The first free name of file + ".corrupt-<now>" (then "-2", "-3", ...).
+std::filesystem::path AsideName(const std::filesystem::path& file, std::chrono::system_clock::time_point now) {
+    std::string base = file.string() + Files::CorruptSuffix(now);
+    std::filesystem::path target = base;
+    for (int copy = 2; Files::Exists(target); ++copy) target = base + "-" + std::to_string(copy);
+    return target;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> Files::CopyAside(const std::filesystem::path& file, std::string_view text) {
+    std::filesystem::path target = AsideName(file, std::chrono::system_clock::now());
+    if (!WriteText(target, text)) return std::nullopt;
+    return target;
+}
+
 std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::path& file,
                                                       std::chrono::system_clock::time_point now) {
-    std::string base = file.string() + CorruptSuffix(now);
-    std::filesystem::path target = base;
-    for (int copy = 2; Exists(target); ++copy) target = base + "-" + std::to_string(copy);
+    std::filesystem::path target = AsideName(file, now);
     std::error_code error;
     std::filesystem::rename(file, target, error);
     if (error) {

@@ -46,6 +46,10 @@ public:
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                           std::chrono::system_clock::time_point now);
 
+    // Writes `text` (what was read from the file) beside it, under the name MoveAside
+    // would give; the file itself stays. The copy's path, or nothing (logged).
+    static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string_view text);
+
     // The suffix MoveAside appends for `now`: ".corrupt-YYYYMMDD-HHMMSS".
     static std::string CorruptSuffix(std::chrono::system_clock::time_point now);
 };

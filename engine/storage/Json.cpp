@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+
+#include "engine/core/JsonTextLimits.h"
 
 namespace engine {
 
@@ -24,6 +27,7 @@ std::string Json::Dump(const JsonValue& json) {
 }
 
 JsonResult Json::Parse(std::string_view text, JsonValue& out) {
+    if (std::optional<std::string> problem = JsonTextLimits::Check(text)) return JsonResult::Failure("the JSON text is " + *problem);
     try {
         out = JsonValue::parse(text.begin(), text.end());
         return JsonResult::Success();

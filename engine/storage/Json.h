@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/JsonAdapter.h"
 #include "engine/storage/JsonReader.h"
@@ -34,7 +35,8 @@ public:
     static std::string Dump(const JsonValue& json);
 
     // Parses JSON text; a failure (not JSON, truncated, a number too large for any
-    // JSON number) is described in the result.
+    // JSON number, past the nesting or size bound of JsonTextLimits) is described in
+    // the result.
     static JsonResult Parse(std::string_view text, JsonValue& out);
 
     // Reads a JSON value or text into `target` (a new object: missing keys keep its values).
@@ -49,6 +51,17 @@ public:
         JsonValue json;
         if (JsonResult parsed = Parse(text, json); !parsed) return parsed;
         return FromJson(json, target);
+    }
+    // The same, but a field of the wrong type or range keeps its value and is listed in
+    // `skipped` ("coinAmount: expected a 32-bit integer, found a string"); the read fails
+    // only when the text is not JSON or not an object of the type.
+    template <class T>
+    static JsonResult Read(std::string_view text, T& target, std::vector<std::string>& skipped) {
+        JsonValue json;
+        if (JsonResult parsed = Parse(text, json); !parsed) return parsed;
+        JsonReader reader(&skipped);
+        reader.Read(json, target);
+        return reader.Result();
     }
 };
 

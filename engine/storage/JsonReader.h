@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ namespace engine {
 // into a new object and discard it when the read fails.
 class JsonReader {
 public:
+    JsonReader() = default;
+    // With `skipped`, a field whose value has the wrong type or range keeps its value
+    // (a new object's) and its problem is added to the list instead of failing the read;
+    // only a value that is not an object where the read starts still fails it.
+    explicit JsonReader(std::vector<std::string>* skipped) : skipped_(skipped) {}
+
     // Reads `json` into `target`.
     template <class T>
     bool Read(const JsonValue& json, T& target) {
@@ -66,7 +73,11 @@ public:
         const JsonValue* value = Find(*object_, key);
         if (value == nullptr) return;
         std::size_t mark = Enter(key);
-        Read(*value, field);
+        if (skipped_ == nullptr) {
+            Read(*value, field);
+        } else {
+            ReadOrSkip(*value, field);
+        }
         Leave(mark);
     }
 
@@ -79,6 +90,33 @@ public:
     static std::string Describe(const JsonValue& json);
 
 private:
+    // Reads one field; when that fails, the field gets its value back and the problem goes
+    // to the skipped list (the innermost field that failed is the one skipped).
+    template <class T>
+    void ReadOrSkip(const JsonValue& json, T& field) {
+        if constexpr (Copyable<T>::value) {
+            T before = field;
+            if (Read(json, field)) return;
+            field = std::move(before);
+        } else {
+            // Lists of owned entries cannot be copied; they are read aside and moved in.
+            T read {};
+            if (Read(json, read)) {
+                field = std::move(read);
+                return;
+            }
+        }
+        skipped_->push_back(error_);
+        failed_ = false;
+        error_.clear();
+    }
+    // Whether a field's value can be kept by copying (std::vector claims it can even when
+    // its items cannot).
+    template <class T> struct Copyable : std::bool_constant<std::is_copy_constructible_v<T>> {};
+    template <class T> struct Copyable<std::vector<T>> : Copyable<T> {};
+    template <class T> struct Copyable<std::optional<T>> : Copyable<T> {};
+    template <class T> struct Copyable<std::unique_ptr<T>> : std::false_type {};
+
     template <class T>
     bool Special(const JsonValue& json, std::vector<T>& list) {
         if (!json.is_array()) return Expected("an array", json);
@@ -108,6 +146,7 @@ private:
 
     template <class I>
     bool ReadInteger(const JsonValue& json, I& target, const char* what) {
+        if (json.is_number_float()) return ReadIntegralFloat(json, target, what);
         bool fits = false;
         if (json.is_number_unsigned()) {
             fits = std::in_range<I>(json.get<std::uint64_t>());
@@ -119,6 +158,22 @@ private:
         if (!fits) return OutOfRange(IntegerName<I>(), json);
         target = json.is_number_unsigned() ? static_cast<I>(json.get<std::uint64_t>())
                                            : static_cast<I>(json.get<std::int64_t>());
+        return true;
+    }
+
+    // A whole number written with a fraction part ("12.0", "1e3") reads as that integer;
+    // any other number is the wrong kind. The range is checked before any cast.
+    template <class I>
+    bool ReadIntegralFloat(const JsonValue& json, I& target, const char* what) {
+        double number = json.get<double>();
+        if (!std::isfinite(number) || number != std::trunc(number)) {
+            return Expected(what != nullptr ? what : IntegerName<I>().c_str(), json);
+        }
+        if (number < static_cast<double>(std::numeric_limits<I>::min()) ||
+            number >= static_cast<double>(std::numeric_limits<I>::max()) + 1.0) {
+            return OutOfRange(IntegerName<I>(), json);
+        }
+        target = static_cast<I>(number);
         return true;
     }
 
@@ -148,6 +203,7 @@ private:
     void Leave(std::size_t mark) { path_.resize(mark); }
 
     const JsonValue* object_ = nullptr;
+    std::vector<std::string>* skipped_ = nullptr;
     std::string path_;
     bool failed_ = false;
     std::string error_;

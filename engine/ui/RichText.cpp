@@ -218,8 +218,9 @@ void RichText::BuildAtoms() {
         }
         int styleFont = (span.bold ? 1 : 0) + (span.italic ? 2 : 0);
         Atom current;
+        char32_t last = 0; // the last character of `current`, so a long word is not decoded again and again
         auto flush = [&] {
-            if (!current.text.empty()) atoms_.push_back(current);
+            if (!current.text.empty()) atoms_.push_back(std::move(current));
             current = Atom{};
         };
         for (char32_t c : TextLayout::Decode(span.text)) {
@@ -232,7 +233,7 @@ void RichText::BuildAtoms() {
             bool noBreakBefore = TextLayout::IsNoBreakBefore(c);
             bool startNew = current.text.empty() || current.kind != kind || cjk ||
                             (kind == Atom::Kind::Word && !noBreakBefore && !current.text.empty() &&
-                             TextLayout::IsCjk(TextLayout::Decode(current.text).back()));
+                             TextLayout::IsCjk(last));
             if (!startNew && current.font != font && !current.text.empty()) {
                 flush();
                 current.glued = true; // the same word continues in another font
@@ -247,8 +248,44 @@ void RichText::BuildAtoms() {
             current.fauxBold = span.bold && (font == FALLBACK || VariantPath(1) == VariantPath(0));
             current.color = span.color;
             AppendUtf8(current.text, c);
+            last = c;
         }
         flush();
+    }
+}
+
+void RichText::BreakLongWord(const Atom& atom, int wrapWidth, const std::function<float(std::string_view)>& measure,
+                             const std::function<void(std::string_view, float, bool)>& place) {
+    // Where each character starts; the widest prefix that fits is found by doubling, then
+    // halving, so a long word costs a few measures of about a line each per line (never a
+    // measure of the whole rest, which would make a long word quadratic).
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < atom.text.size(); at += Utf8Length(static_cast<unsigned char>(atom.text[at]))) {
+        starts.push_back(at);
+    }
+    starts.push_back(atom.text.size());
+    std::string_view text = atom.text;
+    std::size_t first = 0; // index into starts of the line's first character
+    while (first + 1 < starts.size()) {
+        std::size_t last = starts.size() - 1;
+        auto fits = [&](std::size_t end) {
+            return measure(text.substr(starts[first], starts[end] - starts[first])) <= static_cast<float>(wrapWidth);
+        };
+        std::size_t lo = first + 1; // one character always goes on the line
+        std::size_t step = 1;
+        while (lo + step <= last && fits(lo + step)) {
+            lo += step;
+            step *= 2;
+        }
+        std::size_t hi = std::min(last, lo + step - 1);
+        while (lo < hi) {
+            std::size_t mid = (lo + hi + 1) / 2;
+            if (fits(mid)) lo = mid;
+            else hi = mid - 1;
+        }
+        std::string_view piece = text.substr(starts[first], starts[lo] - starts[first]);
+        place(piece, measure(piece), lo + 1 < starts.size());
+        first = lo;
     }
 }
 
@@ -268,11 +305,13 @@ RichText::Layout RichText::LayOut(int pixelSize, int wrapWidth) const {
         line.width = line.items.empty() ? 0.0f : line.items.back().x + line.items.back().width;
         layout.width = std::max(layout.width, line.width);
     };
+    bool lineHasContent = false; // anything but spaces on the current line
     for (const Atom& atom : atoms_) {
         if (atom.kind == Atom::Kind::Break) {
             finish();
             layout.lines.emplace_back();
             x = 0.0f;
+            lineHasContent = false;
             continue;
         }
         TTF_Font* font = atom.kind == Atom::Kind::Sprite ? nullptr : FontCache::Get(VariantPath(atom.font), pixelSize);
@@ -291,13 +330,9 @@ RichText::Layout RichText::LayOut(int pixelSize, int wrapWidth) const {
             finish();
             layout.lines.emplace_back();
             x = 0.0f;
+            lineHasContent = false;
         };
-        auto hasContent = [&] {
-            const Line& line = layout.lines.back();
-            return std::any_of(line.items.begin(), line.items.end(),
-                               [](const Placed& p) { return p.atom->kind != Atom::Kind::Space; });
-        };
-        if (wrapWidth > 0 && atom.kind != Atom::Kind::Space && !atom.glued && hasContent() && x + width > wrapWidth) {
+        if (wrapWidth > 0 && atom.kind != Atom::Kind::Space && !atom.glued && lineHasContent && x + width > wrapWidth) {
             newLine();
         }
         if (atom.kind == Atom::Kind::Space && layout.lines.back().items.empty() && layout.lines.size() > 1 && wrapWidth > 0) {
@@ -305,26 +340,17 @@ RichText::Layout RichText::LayOut(int pixelSize, int wrapWidth) const {
         }
         if (wrapWidth > 0 && atom.kind == Atom::Kind::Word && x + width > wrapWidth && x == 0.0f) {
             // A word wider than the whole line breaks between its characters.
-            std::string_view rest = atom.text;
-            while (!rest.empty()) {
-                std::size_t take = 0, next = 0;
-                while (next < rest.size()) {
-                    std::size_t length = Utf8Length(static_cast<unsigned char>(rest[next]));
-                    if (take > 0 && measure(rest.substr(0, next + length)) > static_cast<float>(wrapWidth)) break;
-                    next += length;
-                    take = next;
-                }
-                std::string_view piece = rest.substr(0, take);
-                float pieceWidth = measure(piece);
+            BreakLongWord(atom, wrapWidth, measure, [&](std::string_view piece, float pieceWidth, bool more) {
                 layout.lines.back().items.push_back({&atom, piece, x, pieceWidth});
                 x += pieceWidth;
-                rest.remove_prefix(take);
-                if (!rest.empty()) newLine();
-            }
+                lineHasContent = true;
+                if (more) newLine();
+            });
             continue;
         }
         layout.lines.back().items.push_back({&atom, atom.text, x, width});
         x += width;
+        lineHasContent = lineHasContent || atom.kind != Atom::Kind::Space;
     }
     finish();
     layout.height = layout.lineAdvance * static_cast<float>(layout.lines.size() - 1) + static_cast<float>(layout.fontHeight);

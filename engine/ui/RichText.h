@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,6 +138,9 @@ private:
     void BuildAtoms();
     std::string VariantPath(int font) const;
     Layout LayOut(int pixelSize, int wrapWidth) const;
+    // Places a word wider than the line over as many lines as it takes.
+    static void BreakLongWord(const Atom& atom, int wrapWidth, const std::function<float(std::string_view)>& measure,
+                              const std::function<void(std::string_view, float, bool)>& place);
     int ChooseAutoSize(int minPx, int maxPx, int wrapWidth, int widthLimit, int heightLimit) const;
     void Render(const Key& key, int widthLimit);
 

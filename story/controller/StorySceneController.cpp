@@ -15,6 +15,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "records/ChapterRecordAsset.h"
 #include "records/DialogueDatabaseRecordAsset.h"
+#include "records/PlayerPersistentData.h"
 #include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/characters/StoryCharacterVisualBehaviour.h"
 #include "story/context/StorySceneContext.h"
@@ -465,7 +466,8 @@ void StorySceneController::LoadMainMenu() {
 void StorySceneController::OnStoryEnded(const StoryEndedEventArgs&) {
     ShowCharacters({});
     ClearAllVisualElement();
-    if (dialogueDatabaseRecordAsset) dialogueDatabaseRecordAsset->Save();
+    // The section's CGs, variables and relationships reach the disk now, not at quit.
+    if (!PlayerPersistentData::SaveAtCheckpoint() && dialogueDatabaseRecordAsset) dialogueDatabaseRecordAsset->Save();
 }
 
 void StorySceneController::OnCharacterEnter(int id) {

@@ -2,6 +2,7 @@
 
 #include "dialogue/DialogueManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 
 dialogue::DialogueSystem& StoryTranscript::System() const {
@@ -10,7 +11,16 @@ dialogue::DialogueSystem& StoryTranscript::System() const {
 
 void StoryTranscript::Awake() {
     file.open(path, std::ios::out | std::ios::trunc);
-    if (!file) engine::Log::Error("The story transcript " + path + " cannot be written.");
+    if (!file) Fail();
+}
+
+// One error for the run, which then ends with a failure status: a designer's script
+// must not take a missing transcript for a quiet story.
+void StoryTranscript::Fail() {
+    if (failed) return;
+    failed = true;
+    engine::Log::Error("The story transcript " + path + " cannot be written.");
+    if (engine::SceneManager* scenes = engine::SceneManager::Instance()) scenes->ReportRunFailure();
 }
 
 void StoryTranscript::OnEnable() {
@@ -59,7 +69,8 @@ void StoryTranscript::OnExecute(const dialogue::DialogueEntry& entry) {
 }
 
 void StoryTranscript::Write(const std::string& line) {
-    if (!file) return;
+    if (failed) return;
     file << line << '\n';
     file.flush();
+    if (!file) Fail();
 }

@@ -36,9 +36,11 @@ public:
 private:
     dialogue::DialogueSystem& System() const;
     void Write(const std::string& line);
+    void Fail();
     void OnExecute(const dialogue::DialogueEntry& entry);
 
     std::ofstream file;
+    bool failed = false; // reported once; nothing more is written
     struct Offered {
         std::string text;
         bool enabled;

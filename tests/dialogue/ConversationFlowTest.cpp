@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/text/DialogueTextFormatter.h"
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -311,6 +313,20 @@ TEST_F(Flow, VariableTagsAndLocalisedFieldsFillTheText) {
     Localization::SetLanguage("fr");
     EXPECT_EQ(Play("Name"), "1. Mia: Call me Mimi.\n-- end\n");
     Localization::SetLanguage("");
+}
+
+// A script may fill a variable with megabytes of text; a line shows a line's worth of it.
+TEST_F(Flow, AVariableLongerThanALineIsCutWhereItIsShown) {
+    story.AddVariable(1, "Nick", "Mimi", FieldType::Text);
+    story.AddConversation(1, "Name");
+    story.Entry(1, 1, 2, "[var=Nick]!");
+    story.Link(1, 0, 1);
+    system.LoadDatabase(story.database);
+    std::string longName;
+    for (std::size_t i = 0; i < DialogueTextFormatter::MAX_VARIABLE_CHARACTERS + 10; ++i) longName += "\xE4\xBD\xA0";
+    system.Lua().Variables().SetVariable("Nick", LuaValue(longName));
+    std::string shown = DialogueTextFormatter::ReplaceVariableTags("[var=Nick]!", system.Lua().Variables());
+    EXPECT_EQ(shown, longName.substr(0, DialogueTextFormatter::MAX_VARIABLE_CHARACTERS * 3) + "!");
 }
 
 TEST_F(Flow, ALoneResponseWithNothingToShowIsTakenAtOnce) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <chrono>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogue/lua/LuaEnvironment.h"
 #include "dialogue/lua/LuaSandbox.h"
@@ -11,18 +14,26 @@ using namespace dialogue;
 
 namespace {
 
-// A sandbox with small bounds so that the escape tests run quickly.
+// Sandboxes with small bounds so that the escape tests run quickly: `lua` is bound by
+// instructions (its clock is generous, so a busy machine changes nothing), `clocked` by
+// its 50 ms alone, for the scripts that run few instructions for a long time.
 struct Sandbox : ::testing::Test {
-    LuaEnvironment lua{LuaSandbox::Limits{.instructionsPerCall = 200'000, .memoryBytes = 8u * 1024u * 1024u}};
+    LuaEnvironment lua{LuaSandbox::Limits{.instructionsPerCall = 200'000,
+                                          .memoryBytes = 8u * 1024u * 1024u,
+                                          .timePerCall = std::chrono::seconds(20)}};
+    LuaEnvironment clocked{LuaSandbox::Limits{.instructionsPerCall = 1'000'000'000,
+                                              .memoryBytes = 8u * 1024u * 1024u,
+                                              .timePerCall = std::chrono::milliseconds(50)}};
     testing_support::LogCapture log;
 
-    std::string ErrorOf(const std::string& script) {
+    static std::string ErrorOf(LuaEnvironment& environment, const std::string& script) {
         std::string error;
-        const auto& chunk = lua.Compile(script, LuaSandbox::ChunkKind::Script);
+        const auto& chunk = environment.Compile(script, LuaSandbox::ChunkKind::Script);
         if (!chunk.function) return chunk.error;
-        if (lua.Sandbox().Call(*chunk.function, nullptr, &error)) return "";
+        if (environment.Sandbox().Call(*chunk.function, nullptr, &error)) return "";
         return error;
     }
+    std::string ErrorOf(const std::string& script) { return ErrorOf(lua, script); }
     LuaValue ValueOf(const std::string& expression) { return lua.Evaluate(expression).value_or(LuaValue("<failed>")); }
 };
 
@@ -54,16 +65,80 @@ TEST_F(Sandbox, RefusesEscapesAndBombs) {
         {"string.rep beyond any size", "local s = string.rep('x', 1 << 62)", "too large"},
         {"doubling bomb", "local s = 'x' for i = 1, 64 do s = s .. s end", "not enough memory"},
         {"table bomb", "local t = {} for i = 1, 1e9 do t[i] = i end", ""},
-        {"variable store bomb", "for i = 1, 1e6 do Variable['v' .. i] = string.rep('x', 100000) end", "at most"},
+        {"variable store bomb", "local s = string.rep('x', 1e6) for i = 1, 1e6 do Variable['v' .. i] = s end", "at most"},
         {"backtracking pattern bomb", "string.find(string.rep('a', 5000), '.-.-.-.-b')", "too complex"},
+        // Lua runs a message handler with hooks off when the error came from the hook.
+        {"endless loop in xpcall's handler", "xpcall(error, function() while true do end end)", "instructions"},
+        {"endless loop in the handler of a spent budget",
+         "while true do xpcall(function() while true do end end, function() while true do end end) end", "instructions"},
+        // Loops inside C, which the count hook cannot see.
+        {"string.rep of nothing, 2^60 times", "error(#string.rep('', 2^60) .. ' bytes')", "0 bytes"},
+        {"table.move over 2^60 elements", "table.move({}, 1, 2^60, 2)", "ms (endless loop?)"},
+        {"table.insert behind a lying __len",
+         "table.insert(setmetatable({}, {__len = function() return 2^60 end}), 1, 0)", "ms (endless loop?)"},
+        {"table.remove behind a lying __len", "table.remove(setmetatable({}, {__len = function() return 2^60 end}), 1)",
+         "ms (endless loop?)"},
+        {"table.sort behind a lying __len", "table.sort(setmetatable({}, {__len = function() return 2^40 end}))",
+         "too large"},
+        {"table.concat over 2^40 elements", "table.concat(setmetatable({}, {__index = rawlen}), '', 1, 2^40)",
+         "too many"},
+        {"balanced match on a million brackets", "string.rep('(', 1e6):find('%b()')", "too complex"},
+        {"a long character set", "string.rep('a', 1e6):find('[' .. string.rep('b', 1e5) .. ']')", "too complex"},
+        {"a long frontier set", "string.rep('a', 1e6):find('%f[' .. string.rep('b', 1e5) .. ']')", "too complex"},
+        {"a long literal", "string.rep('a', 2e6):find(string.rep('a', 1e5) .. 'b.')", "too complex"},
+        // Few instructions, much time.
+        {"searching a long text in a loop", "local s = string.rep('a', 4e6) while true do s:find('b', 1, true) end",
+         "ms (endless loop?)"},
+        {"sorting in a loop", "local t = {} for i = 1, 3e4 do t[i] = -i end while true do table.sort(t) end",
+         "ms (endless loop?)"},
+        {"printing in a loop", "while true do print(string.rep('x', 1e5)) end", "ms (endless loop?)"},
+        // Finalisers run outside every protected call, with hooks off and no memory bound.
+        {"a finaliser", "setmetatable({}, {__gc = function() while true do end end})", "__gc"},
+        {"a placeholder finaliser", "setmetatable({}, {__gc = false})", "__gc"},
+        // What later scripts rely on.
+        {"rawset over Variable", "rawset(_G, 'Variable', {})", "cannot be replaced"},
+        {"rawset over Actor", "rawset(_G, 'Actor', {})", "cannot be replaced"},
+        {"detaching the global table", "setmetatable(_G, nil)", "protected metatable"},
+        {"reading the global table's metatable", "getmetatable(_G).__newindex = nil", "boolean"},
+        {"replacing the string methods", "getmetatable('').__index = {}", "boolean"},
+        {"replacing a registered function", "Registered = function() end", "cannot be replaced"},
+        {"removing a registered function", "rawset(_G, 'Registered', nil)", "cannot be replaced"},
     };
+    lua.RegisterTypedFunction("Registered", [](int value) -> double { return value * 2; });
+    clocked.RegisterTypedFunction("Registered", [](int value) -> double { return value * 2; });
     for (const Escape& escape : escapes) {
-        std::string error = ErrorOf(escape.script);
+        bool stoppedByTheClock = std::string_view(escape.expectedError).ends_with("ms (endless loop?)");
+        std::string error = ErrorOf(stoppedByTheClock ? clocked : lua, escape.script);
         EXPECT_FALSE(error.empty()) << escape.name;
         EXPECT_NE(error.find(escape.expectedError), std::string::npos) << escape.name << ": " << error;
     }
-    // After all of that the state still works.
+    // After all of that the state still works, with everything the story relies on.
     EXPECT_EQ(ValueOf("1 + 2"), LuaValue(3));
+    EXPECT_TRUE(lua.RunScript("Variable['Gold'] = 7"));
+    EXPECT_EQ(lua.Variables().GetVariable("Gold"), LuaValue(7));
+    EXPECT_EQ(ValueOf("Registered(4) .. ('ab'):upper()"), LuaValue("8AB"));
+    // print wrote a few cut lines, not the loop's worth.
+    int printed = 0;
+    for (const std::string& line : log.Texts(engine::LogLevel::Info)) {
+        if (!line.starts_with("Lua: ")) continue;
+        ++printed;
+        EXPECT_LT(line.size(), 1100u);
+    }
+    EXPECT_LE(printed, 20);
+}
+
+// A refused script is one error naming where it came from, and the story goes on.
+TEST_F(Sandbox, ARefusedScriptIsOneErrorNamingItsEntry) {
+    for (const char* script : {"xpcall(error, function() while true do end end)", "table.move({}, 1, 2^60, 2)"}) {
+        SCOPED_TRACE(script);
+        testing_support::LogCapture errors;
+        EXPECT_FALSE(clocked.RunScript(script, ScriptSite{3, 7}));
+        std::vector<std::string> lines = errors.Texts(engine::LogLevel::Error);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(lines[0].starts_with("Parlance: Lua error in conversation 3, entry 7 (script ")) << lines[0];
+        EXPECT_NE(lines[0].find("(endless loop?)"), std::string::npos) << lines[0];
+        EXPECT_TRUE(clocked.IsTrue("1 < 2"));
+    }
 }
 
 TEST_F(Sandbox, SafeLibrariesWork) {

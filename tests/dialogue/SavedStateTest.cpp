@@ -84,12 +84,20 @@ TEST_F(SavedStateFixture, ApplyingStartsFromTheAuthoredValues) {
 
 TEST_F(SavedStateFixture, EmptyTextResetsAndUnreadableTextChangesNothing) {
     Run(R"(Variable["Gold"] = 99)");
-    const char* unreadable[] = {"{", "not json", "[1,2]", "\"text\"", "{\"variables\":"};
-    for (const char* text : unreadable) {
-        EXPECT_FALSE(system.ApplySaveData(text)) << text;
-        EXPECT_EQ(Var("Gold"), LuaValue(99)) << text;
+    std::string deep = R"({"variables":)";
+    for (int i = 0; i < 200000; ++i) deep += R"({"Gold":)";
+    deep += "1" + std::string(200001, '}');
+    const std::string unreadable[] = {"{", "not json", "[1,2]", "\"text\"", "{\"variables\":", deep};
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_FALSE(system.ApplySaveData(text));
+        EXPECT_EQ(Var("Gold"), LuaValue(99));
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Parlance: the saved dialogue state cannot be read; the current state is kept"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Parlance: the saved dialogue state cannot be read (not valid JSON); the current state is kept"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Parlance: the saved dialogue state cannot be read (the text is nested deeper than 512 levels); the current state is kept"));
+    std::string problem;
+    EXPECT_FALSE(system.ApplySaveData("{", true, &problem));
+    EXPECT_EQ(problem, "the saved dialogue state cannot be read: not valid JSON");
     EXPECT_TRUE(system.ApplySaveData(""));
     EXPECT_EQ(Var("Gold"), LuaValue(10));
 }

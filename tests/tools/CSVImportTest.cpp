@@ -8,8 +8,10 @@
 
 #include "FixturePath.h"
 #include "dialogue/database/DialogueDatabase.h"
+#include "dialogue/database/EmphasisSetting.h"
 #include "support/LogCapture.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
+#include "tools/CSVReader.h"
 
 namespace {
 
@@ -278,9 +280,6 @@ TEST(CSVImport, FailuresAreLoggedWithTheLineAndKeepWhatWasAdded) {
         {"short emphasis", ITEMS + "Database\nnames\nn,v,a,d,#FFFFFFFF --," + emphasisRow.substr(14) + "\n",
          "Emphasis setting \"#FFFFFFFF --\" is shorter than 13 characters", 7,
          "n,v,a,d,#FFFFFFFF --," + emphasisRow.substr(14)},
-        {"bad colour", ITEMS + "Database\nnames\nn,v,a,d,#FFFFFFFG ---," + emphasisRow.substr(14) + "\n",
-         "Emphasis setting \"#FFFFFFFG ---\" does not start with a colour code #RRGGBBAA", 7,
-         "n,v,a,d,#FFFFFFFG ---," + emphasisRow.substr(14)},
         {"end of file inside a section", ITEMS + "Actors\nID,Name\n", "Unexpected end of file in story.csv", 6,
          "ID,Name"},
         {"entry of a missing conversation", ITEMS + CONVERSATIONS + "DialogueEntries\n" + ENTRY_COLUMNS +
@@ -317,6 +316,81 @@ TEST(CSVImport, WarningSummaryIsLoggedAfterAFailureToo) {
     EXPECT_EQ(result.warnings, 1);
     EXPECT_EQ(result.Count(LogLevel::Warning, "Parlance CSV Importer: There were 1 warnings during import of story.csv."),
               1);
+}
+
+} // namespace
+
+namespace {
+
+// Lines and menu texts past the documented length are cut with a warning, in every
+// language; a script of any length is kept.
+TEST(CSVImport, TextsLongerThanALineCanShowAreCutWithAWarning) {
+    const std::size_t max = CSVReader::MaxLineCharacters;
+    const std::string longLine(max + 500, 'x');
+    std::string longChinese;
+    for (std::size_t i = 0; i < max + 1; ++i) longChinese += "\xE4\xBD\xA0";
+    const std::string longScript = "x = '" + std::string(max * 2, 'y') + "'";
+    const std::string columns =
+        "entrytag,ConvID,ID,Actor,Conversant,Title,MenuText,DialogueText,IsGroup,FalseConditionAction,"
+        "ConditionPriority,Conditions,Script,zh-TW\n"
+        "Text,Number,Number,Number,Number,Text,Text,Text,Boolean,Text,Text,Text,Text,Text\n";
+    const std::string entries = "DialogueEntries\n" + columns + "t0,1,0,1,2,START,,,False,Block,Normal,,,\n" +
+                                "t1,1,1,2,1,Hi," + longLine + "," + longLine + ",False,Block,Normal,," + longScript +
+                                "," + longChinese + "\n" + "t2,1,2,2,1,Ok,," + std::string(max, 'z') + ",False,Block,Normal,,,\n";
+    ImportResult result = ImportText(CONVERSATIONS + entries);
+    ASSERT_TRUE(result.succeeded);
+    const dialogue::DialogueEntry* entry = result.database.GetDialogueEntry(1, 1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->DialogueText(), std::string(max, 'x'));
+    EXPECT_EQ(entry->MenuText(), std::string(max, 'x'));
+    EXPECT_EQ(entry->LookupValue("zh-TW").size(), max * 3);
+    EXPECT_EQ(entry->script, longScript);
+    EXPECT_EQ(result.database.GetDialogueEntry(1, 2)->DialogueText(), std::string(max, 'z'));
+    EXPECT_EQ(result.warnings, 3);
+    EXPECT_EQ(result.Count(LogLevel::Warning, "Parlance CSV Importer: the \"Dialogue Text\" text of dialogue entry 1.1 "
+                                              "(line 9) is longer than 2000 characters; it is cut there."),
+              1);
+}
+
+} // namespace
+
+namespace {
+
+// A section has as many rows as the file gives it: past a million rows the next heading
+// is still a heading, and a cell quoted over two lines after them is still joined.
+TEST(CSVImport, ASectionOfMoreThanAMillionRowsIsReadWhole) {
+    const int rows = 1'000'001;
+    std::string text = "Items\nID,Name\nNumber,Text\n";
+    text.reserve(text.size() + static_cast<std::size_t>(rows) * 8 + 100);
+    for (int i = 0; i < rows; ++i) text += "5,Key\n";
+    text += "Conversations\nID,Title\nNumber,Text\n1,\"Intro\nPart two\"\n";
+    ImportResult result = ImportText(text);
+    ASSERT_TRUE(result.succeeded) << (result.Errors().empty() ? "" : result.Errors()[0]);
+    EXPECT_EQ(result.database.items.size(), 1u);
+    ASSERT_EQ(result.database.conversations.size(), 1u);
+    EXPECT_EQ(result.database.conversations[0].Title(), "Intro\nPart two");
+}
+
+} // namespace
+
+namespace {
+
+// One bad colour code is a warning and the default colour; the import goes on and the
+// cell's bold, italic and underline still count.
+TEST(CSVImport, ABadEmphasisColourIsAWarningAndTheDefaultColour) {
+    const std::string text = "Database\nnames\nn,v,a,d,#FFFFFFFG b-u,#FF0000FF ---,#FFFFFFFF ---,#FFFFFFFF ---\n"
+                             "Global User Script\n\n" + ACTORS;
+    ImportResult result = ImportText(text);
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_EQ(result.warnings, 1);
+    EXPECT_EQ(result.Count(LogLevel::Warning, "Parlance CSV Importer: emphasis setting \"#FFFFFFFG b-u\" (line 3) does not "
+                                              "start with a colour code #RRGGBBAA; it uses the default colour."),
+              1);
+    EXPECT_EQ(result.database.emphasisSettings[0].color, dialogue::EmphasisSetting().color);
+    EXPECT_TRUE(result.database.emphasisSettings[0].bold);
+    EXPECT_TRUE(result.database.emphasisSettings[0].underline);
+    EXPECT_EQ(result.database.emphasisSettings[1].color, engine::Color::FromBytes(255, 0, 0, 255));
+    EXPECT_NE(result.database.GetActor(2), nullptr);
 }
 
 } // namespace

@@ -62,6 +62,14 @@ TEST(StoryChecker, ImportFailureIsReportedAtTheFailingLine) {
               (Problems{{0, "import failed: Could not open file \"/no/such/story.csv\""}}));
 }
 
+TEST(StoryChecker, AFileWithoutAStoryIsAProblem) {
+    for (const char* text : {"", "Items\nID,Name\nNumber,Text\n5,Key\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StoryChecker::CheckText(text, "story.csv"),
+                  (Problems{{1, "the file holds no story: no actors, variables or conversations"}}));
+    }
+}
+
 TEST(StoryChecker, EndingsSequencesAndLua) {
     struct Case {
         const char* name;

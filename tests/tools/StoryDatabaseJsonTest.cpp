@@ -46,3 +46,26 @@ TEST(StoryDatabaseJson, TextThatIsNotUtf8IsReplacedNotThrown) {
 }
 
 } // namespace
+
+namespace {
+
+// The dump is written piece by piece (a whole story's tree took many times the story's
+// memory), but its text is exactly what one dump of the whole tree gives, pretty or
+// compact, with empty lists too.
+TEST(StoryDatabaseJson, TheTextIsExactlyTheDumpOfItsOwnTree) {
+    testing_support::LogCapture capture;
+    dialogue::DialogueDatabase database;
+    CSVDialogueDatabaseImporter importer;
+    ASSERT_TRUE(importer.ImportCSV(
+        database, (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "small_story.csv").string()));
+    database.items.clear(); // an empty list among full ones
+    for (int indent : {2, 4, 0, -1}) {
+        SCOPED_TRACE(indent);
+        std::string text = StoryDatabaseJson::Write(database, indent);
+        EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(indent));
+    }
+    EXPECT_EQ(StoryDatabaseJson::Write(dialogue::DialogueDatabase {}),
+              nlohmann::ordered_json::parse(StoryDatabaseJson::Write(dialogue::DialogueDatabase {})).dump(2));
+}
+
+} // namespace

@@ -26,10 +26,13 @@ TypewriterMarkup::PieceKind TypewriterMarkup::TagKind(std::string_view tag) {
 void TypewriterMarkup::Split() {
     const std::string& s = markup_;
     std::size_t pos = 0;
+    // The next ">" at or after pos, looked for again only once pos has passed it: a line
+    // of many "<" without ">" stays linear.
+    std::size_t close = s.find('>');
     while (pos < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[pos]);
         if (c == '<') {
-            std::size_t close = s.find('>', pos);
+            if (close != std::string::npos && close < pos) close = s.find('>', pos);
             std::size_t nextOpen = s.find('<', pos + 1);
             if (close != std::string::npos && (nextOpen == std::string::npos || nextOpen > close)) {
                 PieceKind kind = TagKind(std::string_view(s).substr(pos, close - pos + 1));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonTextLimits.h"
 #include "engine/storage/Json.h"
 
 using namespace engine;
@@ -136,6 +137,42 @@ TEST(JsonTest, TextThatIsNotJsonFailsWithoutThrowing) {
         JsonResult result = Json::Read(text, read);
         EXPECT_FALSE(result);
         EXPECT_TRUE(result.error.starts_with("not valid JSON: ")) << result.error;
+    }
+}
+
+// The library copies and frees values by recursion: a text nested far deeper than any
+// real file must be refused before it is parsed, wherever the brackets are.
+TEST(JsonTest, TextsPastTheNestingBoundAreRefusedAndTextsWithinItParse) {
+    auto nested = [](std::size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {"objects 200,000 deep", nested(200000, R"({"a":)", "}"), false},
+        {"arrays 200,000 deep", nested(200000, "[", "]"), false},
+        {"a record field 200,000 deep", R"({"tags":)" + nested(200000, "[", "]") + "}", false},
+        {"one level past the bound", nested(JsonTextLimits::MAX_DEPTH + 1, "[", "]"), false},
+        {"exactly the bound", nested(JsonTextLimits::MAX_DEPTH, "[", "]"), true},
+        {"brackets inside a text do not count", R"({"zeta":")" + std::string(100000, '[') + R"(\"]"})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JsonValue json;
+        JsonResult parsed = Json::Parse(c.text, json);
+        EXPECT_EQ(bool(parsed), c.parses) << parsed.error;
+        if (!c.parses) {
+            EXPECT_EQ(parsed.error, "the JSON text is nested deeper than 512 levels");
+        }
+        Record read;
+        EXPECT_EQ(bool(Json::Read(c.text, read)), c.parses && c.text.starts_with("{"));
     }
 }
 

@@ -167,6 +167,30 @@ TEST_F(RichTextRenderTest, WordWiderThanTheLineBreaksBetweenCharacters) {
     EXPECT_LE(text->RenderedSize().x, 200 + 1);
 }
 
+// A very long line is laid out in time linear in its length (bench_ui measures it): a
+// word of 100,000 characters once froze the story scene for minutes. Ten times the text
+// takes ten times the lines.
+TEST_F(RichTextRenderTest, AVeryLongWordIsLaidOutOverLinesInProportionToItsLength) {
+    auto linesOf = [&](const std::string& markup) {
+        RichText* text = MakeText({100, 100, 800, 200}, markup);
+        text->SetFontSize(30);
+        text->CalculateLayoutInputHorizontal();
+        text->CalculateLayoutInputVertical();
+        return text->PreferredHeight();
+    };
+    const std::string words[] = {"x", "\xE4\xBD\xA0", "ab "};
+    for (const std::string& unit : words) {
+        SCOPED_TRACE(unit);
+        std::string shortLine, longLine;
+        for (int i = 0; i < 3000; ++i) shortLine += unit;
+        for (int i = 0; i < 10; ++i) longLine += shortLine;
+        float shortHeight = linesOf(shortLine);
+        float longHeight = linesOf(longLine);
+        EXPECT_GT(shortHeight, 30.0f * 10);
+        EXPECT_NEAR(longHeight / shortHeight, 10.0f, 0.5f);
+    }
+}
+
 TEST_F(RichTextRenderTest, BoldChineseIsThickenedWithoutABoldFace) {
     RichText* regular = MakeText({100, 600, 800, 100}, "粗體文字");
     RichText* bold = MakeText({100, 300, 800, 100}, "<b>粗體文字</b>");

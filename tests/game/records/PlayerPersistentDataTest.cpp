@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,14 +193,15 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
         {"not JSON", "this is not a save file"},
         {"empty", ""},
         {"a huge number", R"({"coinAmount":1e999,"motelLv":99999999999999999999999})"},
-        {"an integer out of range",
-         R"({"lastPlayedChapter":{"chapter":99999999999},"coinAmount":2147483648,"pendingOperationID":-2147483649,)"
-         R"("characterGiftingRecordModels":[{"giftingLv":4294967296}],"commonRelationshipModels":[{"characterID":-3000000000}],)"
-         R"("databaseData":12345678901234567890123})"},
-        {"wrong types", R"({"savedChapter":5,"coinAmount":"many","databaseData":7,"pendingOperationStartTime":false,"commonRelationshipModels":{},"giftingItemRecordModels":[1]})"},
         {"valid JSON of the wrong shape", "[1,2,3]"},
         {"null", "null"},
         {"nested half a million deep", std::string(500000, '[') + std::string(500000, ']')},
+        {"a field nested 200,000 deep", [] {
+             std::string text = R"({"savedChapter":)";
+             for (int i = 0; i < 200000; ++i) text += R"({"a":[)";
+             for (int i = 0; i < 200000; ++i) text += "]}";
+             return text + "}";
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,6 +240,81 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
         scenes.reset();
         for (const auto& name : FilesInFolder()) std::filesystem::remove(folder / name);
     }
+}
+
+// One value of the wrong type or range costs that field alone: it keeps a new record's
+// value with a warning naming the file and the key, the rest of the record loads, and a
+// copy of the file as it was is kept aside. A whole number written as 12.0 is 12.
+TEST_F(PlayerPersistentDataTest, AFieldOfTheWrongTypeKeepsItsNewGameValueAndTheRestLoads) {
+    struct Case {
+        const char* what;
+        std::string account;
+        int coins;               // as loaded
+        const char* warnedKey;   // null: no warning and no copy
+    };
+    const Case cases[] = {
+        {"a whole number with a fraction part", R"({"coinAmount":12.0,"diamondAmount":3,"motelLv":1e0})", 12, nullptr},
+        {"null", R"({"coinAmount":null,"diamondAmount":3,"motelLv":1})", 0, "coinAmount: expected a 32-bit integer, found null"},
+        {"a number as text", R"({"coinAmount":"3","diamondAmount":3,"motelLv":1})", 0,
+         "coinAmount: expected a 32-bit integer, found a string"},
+        {"a fraction", R"({"coinAmount":2.5,"diamondAmount":3,"motelLv":1})", 0,
+         "coinAmount: expected a 32-bit integer, found the number 2.5"},
+        {"out of range", R"({"coinAmount":2147483648,"diamondAmount":3,"motelLv":1})", 0,
+         "coinAmount: the number 2147483648 is out of range for a 32-bit integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("playerAcRecord.dat", c.account);
+        assets = std::make_unique<GameRecordAssets>(ContentFolder());
+        PlayerPersistentData::isLoaded = false;
+        LogCapture log;
+        StartGame();
+
+        const PlayerAccountRecord& account = assets->playerAccountRecordAsset.PlayerAccountRecord();
+        EXPECT_EQ(account.CoinAmount(), c.coins);
+        EXPECT_EQ(account.DiamondAmount(), 3);
+        EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+        EXPECT_EQ(Text("playerAcRecord.dat"), c.account) << "the file itself stays until the next save";
+        std::vector<std::string> copies;
+        for (const auto& name : FilesInFolder()) {
+            if (name.find(".corrupt-") != std::string::npos) copies.push_back(name);
+        }
+        std::vector<std::string> warnings;
+        for (const std::string& line : log.Texts(LogLevel::Warning)) {
+            if (line.starts_with("The save file ")) warnings.push_back(line);
+        }
+        if (c.warnedKey == nullptr) {
+            EXPECT_TRUE(copies.empty());
+            EXPECT_TRUE(warnings.empty());
+        } else {
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(engine::Files::ReadText(folder / copies[0]), c.account);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0], "The save file " + File("playerAcRecord.dat").string() + " has a value that cannot be used (" +
+                                       c.warnedKey + "); that field keeps its new-game value and the rest of the record "
+                                       "loads; a copy of the file as it was is kept at " + (folder / copies[0]).string() + ".");
+        }
+        scenes->UnloadAll();
+        scenes.reset();
+        for (const auto& name : FilesInFolder()) std::filesystem::remove(folder / name);
+    }
+}
+
+// Many wrong fields in every file: each is a warning, and every record still loads.
+TEST_F(PlayerPersistentDataTest, WrongFieldsInEveryFileAreWarningsAndTheRecordsLoad) {
+    const std::string wrong =
+        R"({"savedChapter":5,"coinAmount":"many","databaseData":7,"pendingOperationStartTime":false,"commonRelationshipModels":{},)"
+        R"("giftingItemRecordModels":[1],"lastPlayedChapter":{"chapter":99999999999},"diamondAmount":2147483648,)"
+        R"("pendingOperationID":-2147483649,"characterGiftingRecordModels":[{"giftingLv":4294967296}],"storyTicketAmount":9})";
+    for (const auto& file : SAVE_FILES) Write(file, wrong);
+    LogCapture log;
+    StartGame();
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_GE(log.Texts(LogLevel::Warning).size(), 6u);
+    for (const auto& file : SAVE_FILES) EXPECT_TRUE(engine::Files::Exists(File(file))) << file;
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().StoryTicketAmount(), 9);
+    EXPECT_EQ(assets->playerAccountRecordAsset.PlayerAccountRecord().CoinAmount(), 0);
+    EXPECT_TRUE(assets->chapterRecordAsset.ChapterRecord().isChapterUnlock(ChapterID(1, 1)));
 }
 
 TEST_F(PlayerPersistentDataTest, ASecondBadFileGetsItsOwnAsideName) {
@@ -332,7 +409,10 @@ TEST_F(PlayerPersistentDataTest, EveryRecordSurvivesASaveAndALoadUnchanged) {
     // The next run: authored content, then the files.
     GameRecordAssets nextRun(ContentFolder());
     std::string applied;
-    nextRun.dialogueDatabaseRecordAsset.SetDialogueRuntime({[&] { return applied; }, [&](const std::string& text) { applied = text; }});
+    nextRun.dialogueDatabaseRecordAsset.SetDialogueRuntime({[&] { return applied; }, [&](const std::string& text) {
+                                                             applied = text;
+                                                             return std::optional<std::string>();
+                                                         }});
     for (GameRecordAsset* asset : nextRun.All()) asset->Load();
     EXPECT_EQ(applied, FarIntoGameDialogueState());
     EXPECT_EQ(nextRun.chapterRecordAsset.ChapterRecord().GetAllChapter().size(), 200u);

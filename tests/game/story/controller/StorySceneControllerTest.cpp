@@ -7,6 +7,13 @@
 #include "story/controller/StoryLocationRuntimeObject.h"
 #include "story/presenters/StoryCGBehaviour.h"
 #include "support/LogCapture.h"
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "records/PlayerPersistentData.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "story/presenters/StoryItemBehaviour.h"
@@ -187,6 +194,26 @@ TEST_F(StorySceneControllerTest, StoryEndClearsTheStageOnce) {
     EXPECT_TRUE(stage->LastCharacterIDs().empty());
     Run(1.0f);
     EXPECT_FALSE(controller->GetStoryCharacter(3)->IsShow());
+}
+
+// A crash after a section's end must not lose what the section unlocked: the end writes
+// every record through the app's record store at once.
+TEST_F(StorySceneControllerTest, TheStoryEndWritesTheRecordsToDisk) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("story-end-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::SetPath(folder);
+    Build();
+    scene->CreateGameObject("MainApp")->AddComponent<PlayerPersistentData>(std::vector<GameRecordAsset*> {&chapterRecord});
+    chapterRecord.ChapterRecord().UnlockCG("CG_A");
+    ASSERT_FALSE(engine::Files::Exists(folder / ChapterRecordAsset::savedFileName));
+
+    flow->EndStory(nullptr, StoryEndingType::STAGE_CLEAR);
+    std::string saved = engine::Files::ReadText(folder / ChapterRecordAsset::savedFileName).value_or("<missing>");
+    EXPECT_NE(saved.find("CG_A"), std::string::npos) << saved;
+
+    engine::DataFolder::SetPath({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StorySceneControllerTest, TheIntroEndStartsTheStartingConversation) {

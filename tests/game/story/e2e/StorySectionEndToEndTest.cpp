@@ -156,6 +156,7 @@ TEST(StorySectionEndToEndTest, TheStoryPlaysInTheLanguageInForce) {
         const char* storedLanguage;
         const char* deviceLocale;
         const char* firstLine;
+        const char* warning = nullptr; // a line the log must hold
     };
     const Case cases[] = {
         {"asked zh-TW", "--language zh-TW", nullptr, "en_US.UTF-8", "旁白: 傍晚。九號公路，第一百一十二哩。"},
@@ -164,6 +165,11 @@ TEST(StorySectionEndToEndTest, TheStoryPlaysInTheLanguageInForce) {
         {"stored zh-TW", "", "zh-TW", "en_US.UTF-8", "旁白: 傍晚。九號公路，第一百一十二哩。"},
         {"device English", "", nullptr, "en_US.UTF-8", "Narrator: Evening. Highway 9, mile marker 112."},
         {"device Simplified", "", nullptr, "zh_CN.UTF-8", "旁白: 傍晚。九号公路，第一百一十二英里处。"},
+        // A language the game does not offer is named with the offered ones, and the run
+        // chooses as without it (here the stored choice).
+        {"asked a language not offered", "--language xx-YY", "zh-TW", "en_US.UTF-8", "旁白: 傍晚。九號公路，第一百一十二哩。",
+         "--language xx-YY is not a language the game offers (en, zh-TW, zh-CN); the language is chosen as if it had "
+         "not been given."},
     };
     const fs::path root = fs::temp_directory_path() / ("story-e2e-language-" + std::to_string(getpid()));
     for (const Case& c : cases) {
@@ -182,6 +188,34 @@ TEST(StorySectionEndToEndTest, TheStoryPlaysInTheLanguageInForce) {
         const std::vector<std::string> lines = ReadLines(transcript);
         ASSERT_FALSE(lines.empty()) << c.name;
         EXPECT_EQ(lines[0], c.firstLine) << c.name;
+        if (c.warning) EXPECT_NE(ReadText(folder / "log.txt").find(c.warning), std::string::npos) << c.name;
+    }
+    fs::remove_all(root);
+}
+
+// What a run was asked to write but could not is an error and a failed run, never a
+// quiet success.
+TEST(StorySectionEndToEndTest, ATranscriptOrScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path game = GameExecutable();
+    if (!fs::exists(game)) GTEST_SKIP() << "the game executable is not built: " << game;
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    struct Case {
+        const char* name;
+        const char* flags;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"transcript", "--autoplay --transcript /dev/full --frames 30", "The story transcript /dev/full cannot be written."},
+        {"screenshot", "--frames 3 --screenshot /dev/full", "The screenshot could not be written to /dev/full"},
+    };
+    const fs::path root = fs::temp_directory_path() / ("story-e2e-full-" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        const fs::path folder = root / c.name;
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+        const int status = PlayFirstSection(game, folder, std::string("--language en --no-render --fixed-dt 0.2 ") + c.flags);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.name << ": see " << folder / "log.txt";
+        EXPECT_NE(ReadText(folder / "log.txt").find(c.error), std::string::npos) << c.name << ": see " << folder / "log.txt";
     }
     fs::remove_all(root);
 }

@@ -100,3 +100,17 @@ TEST(TypewriterMarkupTest, EveryStepShowsTheNextCharacterAndLaysOutTheWholeLine)
     }
     EXPECT_EQ(VisibleText(markup.Partial(markup.CharacterCount())), plain);
 }
+
+// Splitting and parsing a very long line are linear in its length: every "<" used to
+// look for its ">" to the end of the text, so a line of brackets froze the story scene.
+TEST(TypewriterMarkupTest, AVeryLongLineOfOpenBracketsIsCharacters) {
+    const std::string line = std::string(100000, '<') + "b>"; // the last "<" opens a tag
+    TypewriterMarkup markup(line);
+    EXPECT_EQ(markup.CharacterCount(), 99999);
+    EXPECT_EQ(VisibleText(markup.Partial(3)), "<<<");
+    std::size_t characters = 0;
+    for (const RichTextSpan& span : RichTextParser::Parse(line)) {
+        if (span.kind == RichTextSpan::Kind::Text) characters += span.text.size();
+    }
+    EXPECT_EQ(characters, 99999u);
+}
