@@ -52,9 +52,10 @@ TutorialMainMenu* BuildTour(Scene& scene, const MainMenuGuidePrefab::Areas& area
     auto* canvas = canvasObject->AddComponent<Canvas>();
     canvas->SetSortOrder(MainMenuGuidePrefab::TUTORIAL_CANVAS_ORDER);
     Transform* parent = canvasObject->transform();
-    // The arrows frame the start button of the left column.
-    Image* left = AddPicture(parent, "ArrowLeft", {-960.0f, -50.0f}, {110.0f, 110.0f}, "art/ui/tutorial/arrow.png");
-    Image* right = AddPicture(parent, "ArrowRight", {-280.0f, -50.0f}, {110.0f, 110.0f}, "art/ui/tutorial/arrow.png");
+    // The arrows frame the start button of the left column (the start group stands at
+    // x -560, its button 140 above the group's centre at y -120).
+    Image* left = AddPicture(parent, "ArrowLeft", {-905.0f, 20.0f}, {110.0f, 110.0f}, "art/ui/tutorial/arrow.png");
+    Image* right = AddPicture(parent, "ArrowRight", {-215.0f, 20.0f}, {110.0f, 110.0f}, "art/ui/tutorial/arrow.png");
     right->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
     AdvancedButton* next = AppViews::AddLabelledButton(parent, MainMenuGuidePrefab::NEXT_BUTTON_NAME, {0.0f, -440.0f},
                                                        {300.0f, 104.0f}, UITheme::ButtonKind::Primary,

@@ -40,7 +40,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float COLUMN_X = -620.0f;
+constexpr float COLUMN_X = -560.0f;
 constexpr Vector2 CORE_BUTTON_SIZE {560.0f, 120.0f};
 constexpr Vector2 PORTRAIT_SIZE {760.0f, 873.0f};
 constexpr engine::Color SHADE = {0.07f, 0.04f, 0.11f, 0.42f};

@@ -141,6 +141,8 @@ engine::Routine TutorialMainMenu::FirstTutorial() {
         if (arrow) engine::Tweens::Fade(*arrow, 1.0f, backgroundFadeDuration);
     }
     if (animator) animator->SetTrigger("FocusStartButton");
+    // The tour ends on the start button; a next button left showing would lead nowhere.
+    if (nextButton) nextButton->gameObject()->SetActive(false);
     PreferenceStore::SetInt(FIRST_TUTORIAL_KEY, 1);
 }
 
