@@ -31,13 +31,9 @@ namespace {
 
 constexpr Color DIMMER = {0.04f, 0.02f, 0.07f, 0.72f};
 
-std::shared_ptr<Sprite> ContentSprite(const std::string& relative) {
-    return Sprite::Load((Assets::ContentDirFromEnvironment() / relative).string());
-}
-
 Image* AddPicture(Transform* parent, const char* name, Vector2 position, Vector2 size, const std::string& file) {
     RectTransform* rect = UIStyle::AddRect(parent, name, position, size);
-    auto* image = rect->gameObject()->AddComponent<Image>(ContentSprite(file));
+    auto* image = rect->gameObject()->AddComponent<Image>(AppViews::ContentSprite(file));
     image->SetRaycastTarget(false);
     return image;
 }
@@ -47,10 +43,8 @@ TutorialMainMenu* BuildTour(Scene& scene, const MainMenuGuidePrefab::Areas& area
     dimmer->SetColor(DIMMER);
     dimmer->SetRaycastTarget(false);
 
-    GameObject* canvasObject = scene.CreateGameObject("TutorialCanvas");
-    canvasObject->AddComponent<RectTransform>();
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->SetSortOrder(MainMenuGuidePrefab::TUTORIAL_CANVAS_ORDER);
+    GameObject* canvasObject = AppViews::AddCanvas(scene, "TutorialCanvas", MainMenuGuidePrefab::TUTORIAL_CANVAS_ORDER);
+    auto* canvas = canvasObject->GetComponent<Canvas>();
     Transform* parent = canvasObject->transform();
     // The arrows frame the start button of the left column (the start group stands at
     // x -560, its button 140 above the group's centre at y -120).
@@ -109,7 +103,7 @@ StoreReviewBehaviour* BuildReview(GameObject& owner, Transform* parent) {
     const std::pair<int, const char*> cast[] = {{5, "Ye"}, {6, "Kit"}, {7, "Lam"}, {10, "White"}};
     for (const auto& [id, name] : cast) {
         const std::string file = std::string("art/ui/portraits/") + name;
-        review->storyCharacterUIModels.push_back({id, ContentSprite(file + "_Happy.png"), ContentSprite(file + "_Sad.png")});
+        review->storyCharacterUIModels.push_back({id, AppViews::ContentSprite(file + "_Happy.png"), AppViews::ContentSprite(file + "_Sad.png")});
     }
     return review;
 }

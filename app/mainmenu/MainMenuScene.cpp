@@ -45,8 +45,6 @@ constexpr Vector2 CORE_BUTTON_SIZE {560.0f, 120.0f};
 constexpr Vector2 PORTRAIT_SIZE {760.0f, 873.0f};
 constexpr engine::Color SHADE = {0.07f, 0.04f, 0.11f, 0.42f};
 
-std::string ContentFile(const std::string& relative) { return (Assets::ContentDirFromEnvironment() / relative).string(); }
-
 AdvancedButton* AddCoreButton(RectTransform* group, const std::string& name, float y, UITheme::ButtonKind kind,
                               const std::string& key) {
     return AppViews::AddLabelledButton(group, name, {0.0f, y}, CORE_BUTTON_SIZE, kind, UIButtonCategory::MainMenu_Core, key);
@@ -115,7 +113,7 @@ void BuildEconomy(Scene& scene, UIMainMenuBehaviour& view, const MainMenuGuidePr
 std::vector<std::shared_ptr<Sprite>> CoverPortraits() {
     std::vector<std::shared_ptr<Sprite>> portraits;
     for (const char* name : {"Ye", "Kit", "Lam", "White"}) {
-        if (auto sprite = Sprite::Load(ContentFile(std::string("art/ui/portraits/") + name + "_Happy.png"))) {
+        if (auto sprite = AppViews::ContentSprite(std::string("art/ui/portraits/") + name + "_Happy.png")) {
             portraits.push_back(std::move(sprite));
         }
     }

@@ -10,6 +10,7 @@
 #include "app/scenes/MainApp.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/scenes/SceneTransitionBehaviour.h"
+#include "app/views/AppViews.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/app/AnimatorBindings.h"
@@ -43,25 +44,17 @@ const std::vector<std::pair<const char*, const char*>>& HintCast() {
 
 std::vector<LoadingCharacterInfoModel> LoadingInfoModels() {
     std::vector<LoadingCharacterInfoModel> models;
-    const auto folder = engine::Assets::ContentDirFromEnvironment() / "art" / "ui" / "portraits";
     for (const auto& [name, key] : HintCast()) {
         LoadingCharacterInfoModel model;
-        model.iconSprite = engine::Sprite::Load((folder / (std::string(name) + "_Normal.png")).string());
+        model.iconSprite = AppViews::ContentSprite(std::string("art/ui/portraits/") + name + "_Normal.png");
         for (const char* number : {"_01", "_02"}) model.characterInfos.push_back(std::string("LOADING_HINT_") + key + number);
         models.push_back(std::move(model));
     }
     return models;
 }
 
-GameObject* AddCanvas(GameObject& root, const char* name, int sortOrder) {
-    GameObject* object = root.CreateChild(name);
-    object->AddComponent<RectTransform>();
-    object->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
-    return object;
-}
-
 void BuildTransitions(GameObject& root) {
-    GameObject* canvasObject = AddCanvas(root, "Transition Canvas", AppRootPrefab::TRANSITION_CANVAS_ORDER);
+    GameObject* canvasObject = AppViews::AddCanvas(*root.scene(), "Transition Canvas", AppRootPrefab::TRANSITION_CANVAS_ORDER, root.transform());
     RectTransform* curtain = UIStyle::AddStretched(canvasObject->transform(), "Curtain");
     curtain->gameObject()->AddComponent<engine::Image>()->SetColor(CURTAIN);
     auto* group = curtain->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -81,7 +74,8 @@ void BuildTransitions(GameObject& root) {
 }
 
 void BuildLoadingScreen(GameObject& root) {
-    GameObject* canvasObject = AddCanvas(root, SceneLoader::LOADING_CANVAS_NAME, AppRootPrefab::LOADING_CANVAS_ORDER);
+    GameObject* canvasObject = AppViews::AddCanvas(*root.scene(), SceneLoader::LOADING_CANVAS_NAME, AppRootPrefab::LOADING_CANVAS_ORDER,
+                                                 root.transform());
     auto* canvas = canvasObject->GetComponent<engine::Canvas>();
     engine::Transform* parent = canvasObject->transform();
 

@@ -7,14 +7,12 @@
 #include "engine/ui/RichText.h"
 
 void LoadingCharacterInfoBehaviour::Awake() {
-    if (loadingInfoModels.empty()) return;
-    const auto& model =
-        loadingInfoModels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(loadingInfoModels.size())))];
-    if (iconImage) iconImage->SetSprite(model.iconSprite);
-    if (infoText && !model.characterInfos.empty()) {
-        infoText->SetText(model.characterInfos[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(model.characterInfos.size())))]);
-    }
+    std::string info;
+    const LoadingCharacterInfoModel* model = LoadingCharacterInfoModel::PickRandom(loadingInfoModels, info);
+    if (!model) return;
+    if (iconImage) iconImage->SetSprite(model->iconSprite);
+    // This simpler panel shows the hint as written, not looked up.
+    if (infoText && !info.empty()) infoText->SetText(info);
 }
 
 void LoadingCharacterInfoBehaviour::Start() { StartRoutine(DotsRoutine()); }

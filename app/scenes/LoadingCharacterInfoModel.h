@@ -13,4 +13,10 @@ class Sprite;
 struct LoadingCharacterInfoModel {
     std::shared_ptr<engine::Sprite> iconSprite;
     std::vector<std::string> characterInfos;
+
+    // A model picked uniformly, then one of its hints uniformly (the engine's seeded
+    // random numbers); null when there is no model. `info` stays empty for a model
+    // without hints.
+    static const LoadingCharacterInfoModel* PickRandom(const std::vector<LoadingCharacterInfoModel>& models,
+                                                       std::string& info);
 };

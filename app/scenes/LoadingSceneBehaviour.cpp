@@ -32,17 +32,14 @@ void LoadingSceneBehaviour::StartLoading() {
 }
 
 void LoadingSceneBehaviour::ShowRandomHint() {
-    if (loadingInfoModels.empty()) {
+    std::string key;
+    const LoadingCharacterInfoModel* model = LoadingCharacterInfoModel::PickRandom(loadingInfoModels, key);
+    if (!model) {
         engine::Log::Warning("The loading screen has no character hints to show.");
         return;
     }
-    const LoadingCharacterInfoModel& model =
-        loadingInfoModels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(loadingInfoModels.size())))];
-    if (iconImage) iconImage->SetSprite(model.iconSprite);
-    if (model.characterInfos.empty() || !infoText) return;
-    const std::string& key =
-        model.characterInfos[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(model.characterInfos.size())))];
-    infoText->SetText(UIManager::GetLocalizedText(key));
+    if (iconImage) iconImage->SetSprite(model->iconSprite);
+    if (!key.empty() && infoText) infoText->SetText(UIManager::GetLocalizedText(key));
 }
 
 engine::Routine LoadingSceneBehaviour::LoadingTextRoutine() {

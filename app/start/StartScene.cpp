@@ -36,14 +36,6 @@ constexpr float TITLE_X = -380.0f;
 constexpr float TITLE_Y = 250.0f;
 constexpr float BAR_WIDTH = 1100.0f;
 
-std::string ContentFile(const std::string& relative) { return (Assets::ContentDirFromEnvironment() / relative).string(); }
-
-GameObject* AddCanvas(Scene& scene, const char* name) {
-    GameObject* object = scene.CreateGameObject(name);
-    object->AddComponent<RectTransform>();
-    object->AddComponent<Canvas>();
-    return object;
-}
 
 Text* AddTitle(Transform* canvas) {
     RectTransform* rect = UIStyle::AddRect(canvas, "Title", {TITLE_X, TITLE_Y}, {1000.0f, 220.0f});
@@ -57,9 +49,8 @@ Text* AddTitle(Transform* canvas) {
 // The intro video over everything else of the scene: the picture fitted to the screen, a
 // full-screen tap area that shows the skip button, and the skip button in the corner.
 void BuildIntro(Scene& scene, StartScreenBehaviour& screen) {
-    GameObject* canvasObject = AddCanvas(scene, "Intro Canvas");
+    GameObject* canvasObject = AppViews::AddCanvas(scene, "Intro Canvas", StartScene::INTRO_CANVAS_ORDER);
     auto* canvas = canvasObject->GetComponent<Canvas>();
-    canvas->SetSortOrder(StartScene::INTRO_CANVAS_ORDER);
     Transform* parent = canvasObject->transform();
     RectTransform* backdrop = UIStyle::AddStretched(parent, "Backdrop");
     backdrop->gameObject()->AddComponent<Image>()->SetColor(Color::FromBytes(0, 0, 0, 255));
@@ -100,13 +91,13 @@ void StartScene::Build(Scene& scene) {
     AppViews::BuildDuskBackdrop(scene);
     GameObject* heartObject = scene.CreateGameObject("Heart");
     heartObject->transform()->SetPosition({3.1f, 1.55f, 0.0f});
-    auto* heart = heartObject->AddComponent<SpriteRenderer>(Sprite::Load(ContentFile("art/title/heart.png")));
+    auto* heart = heartObject->AddComponent<SpriteRenderer>(AppViews::ContentSprite("art/title/heart.png"));
     heart->SetSortingOrder(1);
 
-    GameObject* animationCanvas = AddCanvas(scene, "Title Canvas");
+    GameObject* animationCanvas = AppViews::AddCanvas(scene, "Title Canvas");
     Text* title = AddTitle(animationCanvas->transform());
 
-    GameObject* startCanvas = AddCanvas(scene, "Start Canvas");
+    GameObject* startCanvas = AppViews::AddCanvas(scene, "Start Canvas");
     Transform* start = startCanvas->transform();
     RectTransform* buttonRect = UIStyle::AddStretched(start, START_BUTTON_NAME);
     buttonRect->gameObject()->AddComponent<Image>()->SetColor(Color {0.0f, 0.0f, 0.0f, 0.0f});

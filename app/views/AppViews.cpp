@@ -35,6 +35,17 @@ AdvancedButton* AppViews::AddLabelledButton(Transform* parent, const std::string
     return parts.button;
 }
 
+std::shared_ptr<Sprite> AppViews::ContentSprite(const std::string& relative) {
+    return Sprite::Load((Assets::ContentDirFromEnvironment() / relative).string());
+}
+
+GameObject* AppViews::AddCanvas(Scene& scene, const std::string& name, int sortOrder, Transform* parent) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>()->SetSortOrder(sortOrder);
+    return object;
+}
+
 void AppViews::BuildDuskBackdrop(Scene& scene) {
     // Half the reference height in world units, so the picture at 100 pixels per unit fills the view.
     constexpr float CAMERA_SIZE = 5.4f;
@@ -43,8 +54,7 @@ void AppViews::BuildDuskBackdrop(Scene& scene) {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetOrthographicSize(CAMERA_SIZE);
     camera->SetBackgroundColor(Color::FromBytes(24, 18, 40));
-    const auto picture = Assets::ContentDirFromEnvironment() / "art" / "title" / "background.png";
-    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(Sprite::Load(picture.string()));
+    scene.CreateGameObject("Background")->AddComponent<SpriteRenderer>(ContentSprite("art/title/background.png"));
 }
 
 AppViews::PopUp AppViews::BuildPopUp(Transform* parent, const std::string& name, Vector2 size, const std::string& titleKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -8,8 +9,10 @@
 
 namespace engine {
 class Canvas;
+class GameObject;
 class RectTransform;
 class Scene;
+class Sprite;
 class Transform;
 } // namespace engine
 class AdvancedButton;
@@ -37,6 +40,12 @@ public:
     static AdvancedButton* AddLabelledButton(engine::Transform* parent, const std::string& name,
                                              engine::Vector2 position, engine::Vector2 size, UITheme::ButtonKind kind,
                                              UIButtonCategory category, const std::string& key);
+
+    // A picture of the content folder ("art/title/heart.png"); null (logged) when missing.
+    static std::shared_ptr<engine::Sprite> ContentSprite(const std::string& relative);
+    // An object with a rect and a canvas of `sortOrder`, at the root of `scene` or under `parent`.
+    static engine::GameObject* AddCanvas(engine::Scene& scene, const std::string& name, int sortOrder = 0,
+                                         engine::Transform* parent = nullptr);
 
     // The camera and the motel at dusk behind a screen (the start screen, the menu, the
     // trial end): a 1920x1080 picture filling the view.

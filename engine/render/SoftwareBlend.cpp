@@ -141,6 +141,21 @@ void FillRow(std::uint32_t* __restrict dst, int count, std::uint32_t colour, std
     for (int i = 0; i < count; ++i) dst[i] = Blend(colour, dst[i], a);
 }
 
+// The surface pixels whose centres lie inside `target` and inside the clip: columns
+// [x0, x1) and rows [y0, y1); false when there are none.
+bool TargetPixels(SDL_Surface* surface, const SDL_Rect& clip, const SDL_FRect& target, int& x0, int& x1, int& y0,
+                  int& y1) {
+    SDL_Rect bounds{0, 0, surface->w, surface->h}, limited;
+    if (!Intersect(bounds, clip, limited)) return false;
+    CentresInside(target.x, target.w, x0, x1);
+    CentresInside(target.y, target.h, y0, y1);
+    x0 = std::max(x0, limited.x);
+    x1 = std::min(x1, limited.x + limited.w);
+    y0 = std::max(y0, limited.y);
+    y1 = std::min(y1, limited.y + limited.h);
+    return x0 < x1 && y0 < y1;
+}
+
 } // namespace
 
 bool SoftwareBlend::SupportsTarget(const SDL_Surface* surface) {
@@ -188,16 +203,8 @@ void SoftwareBlend::Copy(SDL_Surface* surface, const SDL_Rect& clip, SDL_Surface
                          const SDL_FRect& target, SDL_Color tint, bool flipX, bool flipY, bool blend) {
     SDL_Rect whole{0, 0, source->w, source->h};
     if ((blend && tint.a == 0) || target.w <= 0 || target.h <= 0 || !Intersect(whole, sourceRect, sourceRect)) return;
-    SDL_Rect bounds{0, 0, surface->w, surface->h}, limited;
-    if (!Intersect(bounds, clip, limited)) return;
     int x0, x1, y0, y1;
-    CentresInside(target.x, target.w, x0, x1);
-    CentresInside(target.y, target.h, y0, y1);
-    x0 = std::max(x0, limited.x);
-    x1 = std::min(x1, limited.x + limited.w);
-    y0 = std::max(y0, limited.y);
-    y1 = std::min(y1, limited.y + limited.h);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (!TargetPixels(surface, clip, target, x0, x1, y0, y1)) return;
     // Within a hundredth of a pixel of the source's size counts as unscaled.
     bool unscaledX = std::abs(target.w - static_cast<float>(sourceRect.w)) < 0.01f;
     bool unscaledY = std::abs(target.h - static_cast<float>(sourceRect.h)) < 0.01f;
@@ -251,16 +258,8 @@ void SoftwareBlend::CopyScaledTinted(SDL_Surface* surface, const SDL_Rect& clip,
                                      bool flipY) {
     SDL_Rect whole{0, 0, source->w, source->h};
     if (tint.a == 0 || target.w <= 0 || target.h <= 0 || !Intersect(whole, sourceRect, sourceRect)) return;
-    SDL_Rect bounds{0, 0, surface->w, surface->h}, limited;
-    if (!Intersect(bounds, clip, limited)) return;
     int x0, x1, y0, y1;
-    CentresInside(target.x, target.w, x0, x1);
-    CentresInside(target.y, target.h, y0, y1);
-    x0 = std::max(x0, limited.x);
-    x1 = std::min(x1, limited.x + limited.w);
-    y0 = std::max(y0, limited.y);
-    y1 = std::min(y1, limited.y + limited.h);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (!TargetPixels(surface, clip, target, x0, x1, y0, y1)) return;
     float stepX = static_cast<float>(sourceRect.w) / target.w;
     float stepY = static_cast<float>(sourceRect.h) / target.h;
     std::vector<int> columns(static_cast<std::size_t>(x1 - x0));

@@ -9,6 +9,7 @@
 #include "dialogue/text/Localization.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/support/HeadlessWorld.h"
@@ -36,6 +37,13 @@ struct GameWorld : HeadlessWorld {
         audio = std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
         heard = audio->Recorder();
     }
+    // A frame of `dt`, with real time moving as much (transitions, loading texts and the
+    // video run on it).
+    void Frame(float dt = DT) {
+        engine::Time::SetRealtime(engine::Time::RealtimeSinceStartup() + dt);
+        HeadlessWorld::Frame(dt);
+    }
+
     void TearDown() override {
         scenes.UnloadAll();
         audio.reset();

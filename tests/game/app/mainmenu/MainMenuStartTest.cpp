@@ -37,10 +37,6 @@ struct MainMenuStartTest : GameWorld {
         GameWorld::SetUp();
         RegisterGameScenes(scenes, engine::EngineOptions {});
     }
-    void Frame(float dt = DT) {
-        engine::Time::SetRealtime(engine::Time::RealtimeSinceStartup() + dt);
-        GameWorld::Frame(dt);
-    }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += DT) Frame();
     }

@@ -42,10 +42,6 @@ struct SceneLoaderTest : GameWorld {
         ASSERT_NE(SceneLoader::Transitions(), nullptr);
     }
 
-    void Frame(float dt = DT) {
-        engine::Time::SetRealtime(engine::Time::RealtimeSinceStartup() + dt);
-        GameWorld::Frame(dt);
-    }
     void Run(float seconds, float dt = DT) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += dt) Frame(dt);
     }

@@ -31,10 +31,6 @@ struct IntroTest : GameWorld {
         ASSERT_NE(intro, nullptr);
         ASSERT_NE(screen, nullptr);
     }
-    void Frame(float dt = DT) {
-        engine::Time::SetRealtime(engine::Time::RealtimeSinceStartup() + dt);
-        GameWorld::Frame(dt);
-    }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += DT) Frame();
     }
