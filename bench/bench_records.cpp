@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
+#include "records/RecordFile.h"
 #include "records/GameRecordAssets.h"
 #include "records/PlayerPersistentData.h"
 #include "records/OwnedEntryJson.h"
@@ -55,6 +56,21 @@ void BM_SaveAllRecords(benchmark::State& state) {
     for (auto _ : state) world.store->SaveGameRecord();
 }
 BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
+
+// What the game's frame pays: the same save with the files written on the worker thread
+// (the run waits for the worker between saves, outside the timing, as frames would).
+void BM_SaveAllRecordsInBackground(benchmark::State& state) {
+    SaveWorld& world = SaveWorld::Get();
+    RecordFile::SetWritesInBackground(true);
+    for (auto _ : state) {
+        world.store->SaveGameRecord();
+        state.PauseTiming();
+        RecordFile::FinishWrites();
+        state.ResumeTiming();
+    }
+    RecordFile::SetWritesInBackground(false);
+}
+BENCHMARK(BM_SaveAllRecordsInBackground)->Unit(benchmark::kMillisecond);
 
 // The part of a save that is ours: the six JSON texts, without the disk. The save
 // writes them directly (RecordJsonText); the second figure is the engine's serialiser

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "records/RecordFile.h"
 
 using engine::Log;
 
@@ -19,7 +20,12 @@ void PlayerPersistentData::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) SaveGameRecord();
 }
 
-void PlayerPersistentData::OnApplicationQuit() { SaveGameRecord(); }
+void PlayerPersistentData::OnApplicationQuit() {
+    SaveGameRecord();
+    RecordFile::FinishWrites();
+}
+
+void PlayerPersistentData::Update() { RecordFile::ReportWriteFailures(); }
 
 void PlayerPersistentData::LoadGameRecord() {
     Log::Info("Game loaded.");

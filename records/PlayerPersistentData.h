@@ -9,7 +9,8 @@
 // The record store: loads every configured record asset once per run (the first store
 // created does it; the static flag survives scene changes), saves them all when the app
 // loses focus, when it quits and at a checkpoint (a section's end), and resets them on
-// request. The assets are not owned
+// request. With background writes on, saving costs the frame only the records' texts;
+// quitting waits until every file is written. The assets are not owned
 // and live for the whole run.
 //
 // The save files themselves are read and written by RecordFile.
@@ -24,6 +25,8 @@ public:
     void Awake() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+    // Reports the background writes that failed (on the main thread, where logging is safe).
+    void Update() override;
 
     // Logs "Game loaded." and loads every asset, in list order.
     void LoadGameRecord();

@@ -2,12 +2,48 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundFileWriter.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 
 using engine::Files;
 using engine::Format;
 using engine::Log;
+
+namespace {
+
+// The save files' one writer for the run, made when background writes are first turned
+// on (its destructor writes what still waits when the process ends).
+bool backgroundWrites = false;
+
+engine::BackgroundFileWriter& Writer() {
+    static engine::BackgroundFileWriter writer;
+    return writer;
+}
+
+void WaitForPendingWrite(const std::filesystem::path& path) {
+    if (backgroundWrites) Writer().Wait(path);
+}
+
+} // namespace
+
+void RecordFile::SetWritesInBackground(bool on) {
+    if (!on && backgroundWrites) FinishWrites();
+    backgroundWrites = on;
+}
+
+bool RecordFile::WritesInBackground() { return backgroundWrites; }
+
+void RecordFile::ReportWriteFailures() {
+    if (!backgroundWrites) return;
+    for (const std::string& failure : Writer().TakeFailures()) Log::Error(failure);
+}
+
+void RecordFile::FinishWrites() {
+    if (!backgroundWrites) return;
+    Writer().Flush();
+    ReportWriteFailures();
+}
 
 std::filesystem::path RecordFile::FilePath(std::string_view fileName) {
     return engine::DataFolder::FilePath(fileName);
@@ -19,10 +55,16 @@ bool RecordFile::Clean(std::string_view fileName) {
         Log::Warning("Cannot delete a save file without a name.");
         return false;
     }
-    return Files::Delete(FilePath(fileName));
+    std::filesystem::path path = FilePath(fileName);
+    WaitForPendingWrite(path);
+    return Files::Delete(path);
 }
 
 bool RecordFile::WriteFile(const std::string& fileName, const std::string& text) {
+    if (backgroundWrites) {
+        Writer().Write(FilePath(fileName), text);
+        return true;
+    }
     return Files::WriteText(FilePath(fileName), text);
 }
 
@@ -41,8 +83,9 @@ void RemoveLeftoverTemporaryFiles(const std::string& fileName) {
 } // namespace
 
 SaveFileState RecordFile::ReadFile(const std::string& fileName, std::string& text) {
-    RemoveLeftoverTemporaryFiles(fileName);
     std::filesystem::path path = FilePath(fileName);
+    WaitForPendingWrite(path);
+    RemoveLeftoverTemporaryFiles(fileName);
     if (!Files::Exists(path)) return SaveFileState::Missing;
     std::optional<std::string> read = Files::ReadText(path);
     if (!read) return SetAside(fileName, "the file cannot be read");

@@ -26,7 +26,8 @@ class RecordFile {
 public:
     // Writes a record to its file (the text of engine::Json::Write, made by RecordJsonText);
     // an empty name means the record's type name + ".dat".
-    // False (logged, the old file kept) when the write failed.
+    // False (logged, the old file kept) when the write failed; with background writes, true
+    // once the text is queued (a failure is logged by ReportWriteFailures).
     template <class T>
     static bool Save(const T& persistentData, std::string_view fileName) {
         std::string name = fileName.empty() ? std::string(T::TYPE_NAME) + ".dat" : std::string(fileName);
@@ -60,6 +61,18 @@ public:
 
     // Deletes the file: true when it was deleted, false when there was none.
     static bool Clean(std::string_view fileName);
+
+    // Background writes: the game turns them on at start so a save costs a frame only the
+    // making of its text; the files are written on a worker thread, in the order asked.
+    // A read or delete of a file waits for its pending write. Off (the default: tools and
+    // tests), every write is done before Save returns and its result is Save's.
+    static void SetWritesInBackground(bool on);
+    static bool WritesInBackground();
+    // Logs the background writes that failed since the last call (the main thread's
+    // report: the record store calls it every frame). Never blocks.
+    static void ReportWriteFailures();
+    // Waits for every pending write, then reports failures (quitting, tests).
+    static void FinishWrites();
 
     // The file's path: directly in the persistent data folder.
     static std::filesystem::path FilePath(std::string_view fileName);

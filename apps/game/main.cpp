@@ -8,6 +8,7 @@
 #include "app/GameScenes.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
+#include "records/RecordFile.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine;
@@ -25,5 +26,9 @@ int main(int argc, char** argv) {
     if (!std::getenv("GAME_CONTENT_DIR")) setenv("GAME_CONTENT_DIR", GAME_CONTENT_DIR, 0);
     engine::Engine engine(*options);
     RegisterGameScenes(engine);
-    return engine.Run();
+    // Saves are written on a worker thread; the run ends only once they are on the disk.
+    RecordFile::SetWritesInBackground(true);
+    const int status = engine.Run();
+    RecordFile::FinishWrites();
+    return status;
 }

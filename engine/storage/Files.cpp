@@ -69,22 +69,26 @@ std::optional<std::string> Files::ReadText(const std::filesystem::path& file) {
 }
 
 bool Files::WriteText(const std::filesystem::path& file, std::string_view text) {
+    std::optional<std::string> failure = TryWriteText(file, text);
+    if (failure) Log::Error(*failure);
+    return !failure;
+}
+
+std::optional<std::string> Files::TryWriteText(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error(Format("Cannot write {0}: cannot create the folder {1} ({2})", file.string(), folder.string(),
-                          error.message()));
-        return false;
+        return Format("Cannot write {0}: cannot create the folder {1} ({2})", file.string(), folder.string(),
+                      error.message());
     }
 
     std::string temporary = file.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        Log::Error(Format("Cannot write {0}: cannot create a temporary file in {1} ({2})", file.string(),
-                          folder.string(), SystemReason(errno)));
-        return false;
+        return Format("Cannot write {0}: cannot create a temporary file in {1} ({2})", file.string(),
+                      folder.string(), SystemReason(errno));
     }
     // Keep the old file's permissions; a new file stays private to the user (0600).
     struct stat old {};
@@ -107,12 +111,11 @@ bool Files::WriteText(const std::filesystem::path& file, std::string_view text) 
     }
     if (step != nullptr) {
         ::unlink(temporary.c_str());
-        Log::Error(Format("Cannot write {0}: {1} failed ({2}); the previous file is kept", file.string(), step,
-                          SystemReason(reason)));
-        return false;
+        return Format("Cannot write {0}: {1} failed ({2}); the previous file is kept", file.string(), step,
+                      SystemReason(reason));
     }
     SyncFolder(folder);
-    return true;
+    return std::nullopt;
 }
 
 bool Files::Delete(const std::filesystem::path& file) {

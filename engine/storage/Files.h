@@ -24,6 +24,9 @@ public:
     // logged, the old file is kept as it was, the temporary file is removed and the
     // result is false. Missing folders are created first.
     static bool WriteText(const std::filesystem::path& file, std::string_view text);
+    // The same write without logging (safe off the main thread): nothing on success, else
+    // the sentence WriteText would log.
+    static std::optional<std::string> TryWriteText(const std::filesystem::path& file, std::string_view text);
 
     // Deletes a file; true when a file was deleted, false when there was none (or it
     // could not be deleted, which is logged).

@@ -139,6 +139,31 @@ TEST_F(PlayerPersistentDataTest, QuittingSavesAndTheNextRunContinues) {
     EXPECT_TRUE(chapters.GetSavedChapter(ChapterID(1, 2))->IsAvailable());
 }
 
+// The game writes its saves on a worker thread: quitting still leaves every file on the
+// disk, and a failed write is logged on the main thread, not lost.
+TEST_F(PlayerPersistentDataTest, BackgroundSavesAreOnTheDiskAtQuitAndTheirFailuresAreLogged) {
+    RecordFile::SetWritesInBackground(true);
+    struct Off {
+        ~Off() { RecordFile::SetWritesInBackground(false); }
+    } off;
+    PlayerPersistentData* store = StartGame();
+    assets->playerAccountRecordAsset.PlayerAccountRecord().AddCoin(5);
+    scenes->SendApplicationQuit();
+    EXPECT_NE(engine::Files::ReadText(folder / "playerAcRecord.dat").value_or("").find(R"("coinAmount":)"),
+              std::string::npos);
+
+    // A folder with a file in it where the save goes: the rename over it fails.
+    std::filesystem::remove(folder / "chapterRecord.dat");
+    std::filesystem::create_directories(folder / "chapterRecord.dat");
+    ASSERT_TRUE(engine::Files::WriteText(folder / "chapterRecord.dat/keep", "kept"));
+    LogCapture log;
+    store->SaveGameRecord();
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << "the worker never logs";
+    RecordFile::FinishWrites();
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(log.Texts(LogLevel::Error)[0].starts_with("Cannot write " + (folder / "chapterRecord.dat").string()));
+}
+
 TEST_F(PlayerPersistentDataTest, AnUnknownKeyLoadsAndIsGoneAfterTheNextSave) {
     Write("playerAcRecord.dat", R"({"coinAmount":12,"futureField":[1,2,3],"motelLv":3})");
     PlayerPersistentData* store = StartGame();

@@ -188,7 +188,9 @@ TEST(StorySectionEndToEndTest, TheStoryPlaysInTheLanguageInForce) {
         const std::vector<std::string> lines = ReadLines(transcript);
         ASSERT_FALSE(lines.empty()) << c.name;
         EXPECT_EQ(lines[0], c.firstLine) << c.name;
-        if (c.warning) EXPECT_NE(ReadText(folder / "log.txt").find(c.warning), std::string::npos) << c.name;
+        if (c.warning) {
+            EXPECT_NE(ReadText(folder / "log.txt").find(c.warning), std::string::npos) << c.name;
+        }
     }
     fs::remove_all(root);
 }
