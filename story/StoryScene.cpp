@@ -31,6 +31,7 @@
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/relationship/CharacterRelationshipLuaFunctions.h"
 #include "story/relationship/StoryCharacterRelationshipController.h"
+#include "story/responses/StoryResponseMenuPrefab.h"
 #include "story/stage/CharacterStagePrefab.h"
 #include "ui/Constant_UI.h"
 #include "ui/dialogue/UIDialoguePanel.h"
@@ -100,7 +101,8 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta(Constant_UI::referenceResolution);
     canvasObject->AddComponent<engine::Canvas>();
-    UIDialoguePanel* panel = UIDialoguePanelPrefab::Build(canvasObject->transform(), &system);
+    // Diamond-locked choices: the story's own response menu and buttons.
+    UIDialoguePanel* panel = UIDialoguePanelPrefab::Build(canvasObject->transform(), &system, StoryResponseMenuPrefab::MenuParts());
     AddPanelCharacters(*panel, general.get());
     StoryItemBehaviour* item = StoryPresenterPrefabs::BuildItemPopUp(scene);
 
@@ -126,6 +128,8 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     luaFunctions->dialogueActorController = actorController;
     luaFunctions->dialogueSystem = &system;
     runtime->AddComponent<CharacterRelationshipLuaFunctions>()->dialogueSystem = &system;
+    // Diamond-locked choices: locked, paid and recorded on the runtime's side.
+    StoryResponseMenuPrefab::AddControllers(scene, *runtime, context);
 
     GameObject* flowObject = scene.CreateGameObject("Story Flow");
     auto* flow = flowObject->AddComponent<StorySceneFlowController>();

@@ -31,6 +31,7 @@ struct State {
     bool backKeyDown = false;
     bool quitRequested = false;
     bool hasFocus = true;
+    std::optional<Vector2> mousePosition;
 };
 
 State& S() {
@@ -135,6 +136,12 @@ void Input::BeginFrame() {
         case Type::Quit:
             s.quitRequested = true;
             break;
+        case Type::MouseMove:
+            s.mousePosition = event.position;
+            break;
+        case Type::MouseLeave:
+            s.mousePosition.reset();
+            break;
         case Type::FocusLost:
         case Type::FocusGained: {
             bool focus = event.type == Type::FocusGained;
@@ -162,6 +169,7 @@ const Touch& Input::GetTouch(int index) {
 
 const std::vector<Touch>& Input::Touches() { return S().touches; }
 const Touch* Input::FindTouch(int fingerId) { return Find(fingerId); }
+std::optional<Vector2> Input::MousePosition() { return S().mousePosition; }
 bool Input::GetBackKeyDown() { return S().backKeyDown; }
 bool Input::QuitRequested() { return S().quitRequested; }
 bool Input::HasFocus() { return S().hasFocus; }
@@ -171,6 +179,8 @@ void Input::QueueEvent(const InputEvent& event) { S().queue.push_back(event); }
 void Input::InjectTouchDown(Vector2 position, int touchId) { QueueEvent({InputEvent::Type::TouchDown, touchId, position}); }
 void Input::InjectTouchMove(Vector2 position, int touchId) { QueueEvent({InputEvent::Type::TouchMove, touchId, position}); }
 void Input::InjectTouchUp(Vector2 position, int touchId) { QueueEvent({InputEvent::Type::TouchUp, touchId, position}); }
+void Input::InjectMouseMove(Vector2 position) { QueueEvent({InputEvent::Type::MouseMove, 0, position}); }
+void Input::InjectMouseLeave() { QueueEvent({InputEvent::Type::MouseLeave}); }
 void Input::InjectBackKey() { QueueEvent({InputEvent::Type::BackKey}); }
 void Input::InjectQuit() { QueueEvent({InputEvent::Type::Quit}); }
 void Input::InjectFocus(bool hasFocus) {

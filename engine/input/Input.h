@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -34,6 +35,10 @@ public:
     // The touch with this id this frame, or null.
     static const Touch* FindTouch(int fingerId);
 
+    // Where the mouse pointer is, held or not (for hovering); empty when no mouse has
+    // moved over the window yet or it has left the window (and on touch screens).
+    static std::optional<Vector2> MousePosition();
+
     // True during the one frame in which the back key (Escape, Android back) was pressed.
     static bool GetBackKeyDown();
     // Set when the window is closed or the platform asks to quit; stays set.
@@ -49,6 +54,8 @@ public:
     static void InjectTouchDown(Vector2 position, int touchId = 0);
     static void InjectTouchMove(Vector2 position, int touchId = 0);
     static void InjectTouchUp(Vector2 position, int touchId = 0);
+    static void InjectMouseMove(Vector2 position);
+    static void InjectMouseLeave();
     static void InjectBackKey();
     static void InjectQuit();
     static void InjectFocus(bool hasFocus);

@@ -7,7 +7,9 @@ namespace engine {
 // A platform event in the engine's terms, queued for the next Input::BeginFrame.
 // Positions are screen pixels, origin bottom-left.
 struct InputEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, BackKey, Quit, FocusLost, FocusGained };
+    // MouseMove and MouseLeave track the mouse pointer (held or not) for hovering;
+    // touches have no hover.
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, BackKey, Quit, FocusLost, FocusGained, MouseMove, MouseLeave };
 
     Type type = Type::Quit;
     int touchId = 0;

@@ -49,8 +49,9 @@ void SdlInputTranslator::Translate(const SDL_Event& event, const std::function<v
               FromWindowPoint(event.button.x, event.button.y)});
         return;
     case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) return;
-        emit({Type::TouchMove, 0, FromWindowPoint(event.motion.x, event.motion.y)});
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+        emit({Type::MouseMove, 0, FromWindowPoint(event.motion.x, event.motion.y)});
+        if (event.motion.state & SDL_BUTTON_LMASK) emit({Type::TouchMove, 0, FromWindowPoint(event.motion.x, event.motion.y)});
         return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -84,6 +85,7 @@ void SdlInputTranslator::Translate(const SDL_Event& event, const std::function<v
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) emit({Type::Quit});
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) emit({Type::FocusLost});
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) emit({Type::FocusGained});
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) emit({Type::MouseLeave});
         return;
     default:
         return;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "engine/input/Input.h"
@@ -70,6 +71,7 @@ void EventSystem::OnDisable() {
     std::erase(EnabledSystems(), this);
     for (auto& [id, pointer] : pointers_) Release(pointer, true);
     pointers_.clear();
+    SetHovered(nullptr);
 }
 
 void EventSystem::QueueText(std::string utf8) { TextQueue().emplace_back(std::move(utf8)); }
@@ -119,7 +121,21 @@ void EventSystem::Process() {
             pointers_.erase(it);
         }
     }
+    UpdateHover();
     RelayText();
+}
+
+void EventSystem::UpdateHover() {
+    std::optional<Vector2> mouse = Input::MousePosition();
+    SetHovered(mouse ? FindUp<IPointerHoverHandler>(UIRaycaster::Raycast(*mouse).object) : nullptr);
+}
+
+void EventSystem::SetHovered(GameObject* object) {
+    GameObject* old = hovered_.Get();
+    if (old == object) return;
+    hovered_ = WeakRef<GameObject>(object);
+    Send<IPointerHoverHandler>(old, [](IPointerHoverHandler& h) { h.OnPointerHoverExit(); });
+    Send<IPointerHoverHandler>(object, [](IPointerHoverHandler& h) { h.OnPointerHoverEnter(); });
 }
 
 void EventSystem::Press(PointerEventData& pointer) {

@@ -21,6 +21,11 @@ namespace engine {
 // pointer-up and gets no click. A canceled touch (focus lost) ends like a release
 // without a click.
 //
+// Hover: each frame the mouse position (Input::MousePosition) is cast again, so an
+// object that moves under a still pointer is entered too; the first object with a
+// hover handler up from the hit is the hovered one, and hears enter and exit when that
+// changes (exit also when the pointer leaves the window or the system is disabled).
+//
 // The last object pressed is the selected one (an input field keeps the keyboard
 // while selected); typed text and edit keys queued with QueueText/QueueEditKey go to
 // it (SdlTextInput queues them from the platform's keyboard events). One event system is current at a time: the most recently enabled; others idle.
@@ -38,6 +43,8 @@ public:
     void OnDisable() override;
 
     GameObject* Selected() const { return selected_.Get(); }
+    // The object under the mouse pointer with a hover handler, or null.
+    GameObject* Hovered() const { return hovered_.Get(); }
     void SetSelected(GameObject* object);
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -55,9 +62,12 @@ private:
     void Move(PointerEventData& pointer);
     void Release(PointerEventData& pointer, bool canceled);
     void RelayText();
+    void UpdateHover();
+    void SetHovered(GameObject* object);
 
     std::map<int, PointerEventData> pointers_;
     WeakRef<GameObject> selected_;
+    WeakRef<GameObject> hovered_;
     float dragThreshold_ = DEFAULT_DRAG_THRESHOLD;
 };
 

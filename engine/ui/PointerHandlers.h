@@ -32,6 +32,16 @@ public:
     virtual void OnPointerExit(PointerEventData& event) = 0;
 };
 
+// Sent when the mouse pointer (held or not) comes over the object and leaves it: the
+// first object with a hover handler from the top-most raycast hit under the mouse
+// upwards is the hovered one. Touch screens never hover.
+class IPointerHoverHandler {
+public:
+    virtual ~IPointerHoverHandler() = default;
+    virtual void OnPointerHoverEnter() = 0;
+    virtual void OnPointerHoverExit() = 0;
+};
+
 // Sent on release when the pointer is released over the object that received the
 // press and no drag elsewhere took the press over.
 class IPointerClickHandler {

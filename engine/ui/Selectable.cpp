@@ -43,7 +43,23 @@ bool Selectable::IsInteractable() const {
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
-    return pressed_ && inside_ ? State::Pressed : State::Normal;
+    if (pressed_ && inside_) return State::Pressed;
+    return IsHighlighted() ? State::Highlighted : State::Normal;
+}
+
+void Selectable::SetHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    RefreshState(false);
+}
+
+void Selectable::OnPointerHoverEnter() {
+    hovered_ = true;
+    RefreshState(false);
+}
+
+void Selectable::OnPointerHoverExit() {
+    hovered_ = false;
+    RefreshState(false);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
@@ -72,6 +88,7 @@ void Selectable::OnEnable() { RefreshState(true); }
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    hovered_ = false;
     if (UIGraphic* graphic = targetGraphic_.Get(); graphic && transition_ == Transition::ColorTint) {
         graphic->CrossFadeTint(Scaled(colors_.normalColor, colors_.colorMultiplier), 0.0f);
     }
@@ -87,9 +104,10 @@ void Selectable::RefreshState(bool instant) {
     shownValid_ = true;
     UIGraphic* graphic = targetGraphic_.Get();
     if (!graphic || transition_ != Transition::ColorTint) return;
-    Color tint = state == State::Pressed ? colors_.pressedColor
-                 : state == State::Disabled ? colors_.disabledColor
-                                            : colors_.normalColor;
+    Color tint = state == State::Pressed       ? colors_.pressedColor
+                 : state == State::Disabled    ? colors_.disabledColor
+                 : state == State::Highlighted ? colors_.highlightedColor
+                                               : colors_.normalColor;
     graphic->CrossFadeTint(Scaled(tint, colors_.colorMultiplier), instant ? 0.0f : colors_.fadeDuration);
 }
 

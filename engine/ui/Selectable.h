@@ -12,6 +12,7 @@ class UIGraphic;
 // The tints of a selectable's states.
 struct ColorBlock {
     Color normalColor = Color::White();
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1.0f;
@@ -22,16 +23,18 @@ struct ColorBlock {
 // dropdowns. It is interactable when its own flag is set, it is enabled and active, and
 // every canvas group above allows interaction. With the colour-tint transition its
 // target graphic (by default the UIGraphic on its object) is tinted for the state:
-// normal, pressed while a pointer holds it and is over it, or disabled; the tint never
+// normal, highlighted while the mouse hovers it or code highlights it (a keyboard
+// choice), pressed while a pointer holds it and is over it, or disabled; the tint never
 // replaces the graphic's own colour. The state is re-checked every frame, so a canvas
 // group turned off greys the widget out at once.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
-                   public IPointerEnterExitHandler {
+                   public IPointerEnterExitHandler,
+                   public IPointerHoverHandler {
 public:
     enum class Transition { None, ColorTint };
-    enum class State { Normal, Pressed, Disabled };
+    enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
@@ -40,6 +43,11 @@ public:
     // Held by a pointer that is over it (a press dragged off shows normal until it returns).
     bool IsPressed() const { return pressed_ && inside_; }
     State CurrentState() const;
+    // Under the mouse pointer.
+    bool IsHovered() const { return hovered_; }
+    // Highlighted from code (a keyboard choice), as if hovered.
+    void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const { return highlighted_ || hovered_; }
 
     UIGraphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(UIGraphic* graphic);
@@ -52,6 +60,8 @@ public:
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerEnter(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
+    void OnPointerHoverEnter() override;
+    void OnPointerHoverExit() override;
 
     void Awake() override;
     void OnEnable() override;
@@ -66,6 +76,8 @@ private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool inside_ = true;
+    bool hovered_ = false;
+    bool highlighted_ = false;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     WeakRef<UIGraphic> targetGraphic_;

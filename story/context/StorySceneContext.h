@@ -15,6 +15,7 @@ class ChapterRecordAsset;
 class CharacterGiftingRecordAsset;
 class CharacterRelationshipRecordAsset;
 class DialogueDatabaseRecordAsset;
+class PlayerAccountRecordAsset;
 class StorySceneController;
 class StorySceneDialogueEvent;
 class StorySceneFlowController;
@@ -68,6 +69,8 @@ public:
     ChapterRecordAsset* chapterRecordAsset = nullptr;
     CharacterRelationshipRecordAsset* characterRelationshipRecordAsset = nullptr;
     CharacterGiftingRecordAsset* characterGiftingRecordAsset = nullptr;
+    // The account diamond-locked choices are paid from; null: the game's shared one.
+    PlayerAccountRecordAsset* playerAccountRecordAsset = nullptr;
     // The names SetDisplayName switches actors to; null: the field names are shown.
     std::shared_ptr<const dialogue::TextTable> displayNameTextTable;
     // Content shared by every section; null: the shipped general model is loaded.

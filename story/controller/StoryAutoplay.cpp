@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "story/controller/StorySceneController.h"
+#include "ui/UIDialogController.h"
 
 dialogue::DialogueSystem& StoryAutoplay::System() const {
     return dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
@@ -24,6 +25,8 @@ void StoryAutoplay::Start() {
 
 void StoryAutoplay::Update() {
     if (!menuPending) return;
+    // A question on screen (the unlock of a paid choice) is the watcher's to answer.
+    if (UIDialogController* dialogs = UIDialogController::Instance(); dialogs && dialogs->QueueLength() > 0) return;
     menuShownFor += engine::Time::DeltaTime();
     if (menuShownFor < menuSeconds) return;
     menuPending = false;

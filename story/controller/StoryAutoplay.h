@@ -10,8 +10,9 @@ class DialogueSystem;
 
 // The designers' and tests' autoplay: turns auto-advance on for this scene (without
 // changing the player's stored choice) and, at every response menu, takes the first
-// enabled response once the menu has shown for `menuSeconds` (so a watcher sees it). The controller and the runtime are
-// not owned.
+// enabled response once the menu has shown for `menuSeconds` (so a watcher sees it), never
+// a locked paid one (those are disabled), and not while a pop-up dialog is up. The
+// controller and the runtime are not owned.
 class StoryAutoplay : public engine::Component {
 public:
     // Settings.

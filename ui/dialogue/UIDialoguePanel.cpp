@@ -2,6 +2,7 @@
 
 #include "dialogue/DialogueManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +41,8 @@ void UIDialoguePanel::OnDisable() {
 
 void UIDialoguePanel::Update() {
     if (!continueWithKeys || !DialogueContinueKeys::GetKeyDown()) return;
+    // The Enter that took a choice does not also hurry the line that answers it.
+    if (engine::Time::FrameCount() == choiceFrame_) return;
     // A key typed into a text field is text, not a continue.
     if (EventSystem* events = EventSystem::Current()) {
         if (GameObject* selected = events->Selected(); selected && selected->GetComponent<InputField>()) return;
@@ -71,6 +74,7 @@ void UIDialoguePanel::OnClick(const dialogue::Response& response) {
     if (!IsShowingResponses()) return;
     // Copied: choosing hides the menu, which reuses the button that holds it.
     dialogue::Response chosen = response;
+    choiceFrame_ = engine::Time::FrameCount();
     if (dialogue::DialogueSystem* runtime = System()) runtime->ChooseResponse(chosen);
     onResponseChosen_.Invoke(chosen);
 }

@@ -93,6 +93,8 @@ private:
 
     std::weak_ptr<void> systemLife_;
     bool shown_ = false;
+    // The frame in which a choice was last taken.
+    long choiceFrame_ = -10;
     engine::Connection continueClick_;
     engine::Event<> onContinued_;
     engine::Event<const dialogue::Response&> onResponseChosen_;

@@ -28,6 +28,8 @@ constexpr Color NAME_PLATE_COLOR = UIStyle::ACCENT;
 constexpr Color MARK_COLOR{0.98f, 0.80f, 0.89f, 1.0f};
 constexpr Color RESPONSE_FILL{1.0f, 0.973f, 0.957f, 0.96f};
 constexpr Color RESPONSE_SHADOW{0.05f, 0.02f, 0.08f, 0.35f};
+constexpr Color RESPONSE_RIM = UIStyle::ACCENT;
+constexpr Color MENU_DIM{0.035f, 0.02f, 0.06f, 1.0f};
 constexpr Vector2 NAME_PLATE_SIZE{360.0f, 84.0f};
 constexpr float BOX_PADDING_X = 84.0f;
 constexpr float BOX_RADIUS = 40.0f;
@@ -104,9 +106,22 @@ UISubtitlePanel* BuildSubtitlePanel(Transform* root) {
     return subtitle;
 }
 
-UIResponseMenuPanel* BuildResponseMenu(Transform* root) {
+// Under everything else of the panel: the stage behind it dims while a menu shows.
+CanvasGroup* BuildMenuDimmer(Transform* root) {
+    RectTransform* rect = UIStyle::AddStretched(root, "ResponseDimmer");
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetColor(MENU_DIM.WithAlpha(UIDialoguePanelPrefab::MENU_DIM_ALPHA));
+    image->SetRaycastTarget(false);
+    auto* group = rect->gameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    return group;
+}
+
+UIResponseMenuPanel* BuildResponseMenu(Transform* root, CanvasGroup* dimmer, const UIDialoguePanelPrefab::MenuParts& parts) {
     RectTransform* holder = UIStyle::AddStretched(root, "ResponseMenu");
-    auto* menu = holder->gameObject()->AddComponent<UIResponseMenuPanel>();
+    UIResponseMenuPanel* menu = parts.addMenu ? parts.addMenu(*holder->gameObject()) : nullptr;
+    if (!menu) menu = holder->gameObject()->AddComponent<UIResponseMenuPanel>();
     // A column centred in the space above the box.
     float boxTop = BoxCentre().y + UIDialoguePanelPrefab::BOX_HEIGHT * 0.5f;
     float columnBottom = boxTop + 70.0f;
@@ -124,7 +139,11 @@ UIResponseMenuPanel* BuildResponseMenu(Transform* root) {
 
     menu->panel = column->gameObject();
     menu->buttonAlignment = column;
-    menu->buttonTemplate = &UIDialoguePanelPrefab::BuildResponseButton;
+    menu->dimmer = dimmer;
+    menu->buttonTemplate = parts.buttonTemplate ? parts.buttonTemplate
+                                                : UIResponseMenuPanel::Template([](Transform* parent) {
+                                                      return UIDialoguePanelPrefab::BuildResponseButton(parent);
+                                                  });
     column->gameObject()->SetActive(false);
     return menu;
 }
@@ -132,6 +151,10 @@ UIResponseMenuPanel* BuildResponseMenu(Transform* root) {
 } // namespace
 
 GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent) {
+    return BuildResponseButton(parent, [](GameObject& object) { return object.AddComponent<UIResponseButton>(); });
+}
+
+GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent, const AddButton& addButton) {
     Vector2 size{RESPONSE_WIDTH, RESPONSE_HEIGHT};
     RectTransform* rect = UIStyle::AddRect(parent, "ResponseButton", {0.0f, 0.0f}, size);
     GameObject* object = rect->gameObject();
@@ -140,7 +163,11 @@ GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent) {
     element->SetPreferredHeight(RESPONSE_HEIGHT);
     element->SetMinHeight(RESPONSE_HEIGHT);
 
-    // Shadow and face are children, so the button's own image is the face it tints.
+    // Rim, shadow and face are children, so the button's own image is the face it tints.
+    RectTransform* rim = UIStyle::AddStretched(rect, "Highlight");
+    rim->SetSizeDelta({14.0f, 14.0f});
+    AddDecoration(rim, RESPONSE_RIM, 50);
+    rim->gameObject()->SetActive(false);
     RectTransform* shadow = UIStyle::AddStretched(rect, "Shadow");
     shadow->SetAnchoredPosition({0.0f, -8.0f});
     AddDecoration(shadow, RESPONSE_SHADOW, 44);
@@ -148,7 +175,8 @@ GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent) {
     auto* button = object->AddComponent<Button>();
     button->SetTargetGraphic(face);
     ColorBlock colors;
-    // Pressed turns the cream face rose; disabled greys it out and fades it.
+    // Highlighted warms the cream face, pressed turns it rose; disabled greys it out and fades it.
+    colors.highlightedColor = {1.0f, 0.94f, 0.965f, 1.0f};
     colors.pressedColor = {0.93f, 0.62f, 0.76f, 1.0f};
     colors.disabledColor = {0.58f, 0.56f, 0.62f, 0.82f};
     button->SetColors(colors);
@@ -158,23 +186,26 @@ GameObject* UIDialoguePanelPrefab::BuildResponseButton(Transform* parent) {
     RichText* label = UIStyle::AddLabel(labelRect, "", RESPONSE_TEXT_SIZE, UIStyle::INK, false);
     label->SetAutoSize(true, MIN_TEXT_SIZE, RESPONSE_TEXT_SIZE);
 
-    auto* response = object->AddComponent<UIResponseButton>();
+    UIResponseButton* response = addButton ? addButton(*object) : nullptr;
+    if (!response) response = object->AddComponent<UIResponseButton>();
     response->button = button;
     response->label = label;
+    response->highlight = rim->gameObject();
     return object;
 }
 
-UIDialoguePanel* UIDialoguePanelPrefab::Build(Transform* parent, dialogue::DialogueSystem* system) {
+UIDialoguePanel* UIDialoguePanelPrefab::Build(Transform* parent, dialogue::DialogueSystem* system, const MenuParts& menuParts) {
     RectTransform* root = UIStyle::AddStretched(parent, "DialoguePanel");
     GameObject* object = root->gameObject();
     bool wasActive = object->ActiveSelf();
     object->SetActive(false);
     auto* group = object->AddComponent<CanvasGroup>();
 
+    CanvasGroup* dimmer = BuildMenuDimmer(root);
     Button* continueButton = BuildContinueButton(root);
     RectTransform* characters = UIStyle::AddStretched(root, "Characters");
     UISubtitlePanel* subtitle = BuildSubtitlePanel(root);
-    UIResponseMenuPanel* menu = BuildResponseMenu(root);
+    UIResponseMenuPanel* menu = BuildResponseMenu(root, dimmer, menuParts);
 
     auto* panel = object->AddComponent<UIDialoguePanel>();
     panel->system = system;

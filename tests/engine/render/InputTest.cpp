@@ -156,17 +156,40 @@ TEST_F(SdlTranslation, TheLeftMouseButtonIsTouchZeroInPixelsFromTheBottom) {
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = 110;
     motion.motion.y = 60;
-    Send(motion); // no button held: not a touch
+    Send(motion); // no button held: a hover, not a touch
     motion.motion.state = SDL_BUTTON_LMASK;
     Send(motion);
     Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 60);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].type, InputEvent::Type::TouchDown);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    Send(leave);
+    using Type = InputEvent::Type;
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].type, Type::TouchDown);
     EXPECT_EQ(events[0].touchId, 0);
     EXPECT_EQ(events[0].position, Vector2(200, 1100));
-    EXPECT_EQ(events[1].type, InputEvent::Type::TouchMove);
+    EXPECT_EQ(events[1].type, Type::MouseMove);
     EXPECT_EQ(events[1].position, Vector2(220, 1080));
-    EXPECT_EQ(events[2].type, InputEvent::Type::TouchUp);
+    EXPECT_EQ(events[2].type, Type::MouseMove);
+    EXPECT_EQ(events[3].type, Type::TouchMove);
+    EXPECT_EQ(events[3].position, Vector2(220, 1080));
+    EXPECT_EQ(events[4].type, Type::TouchUp);
+    EXPECT_EQ(events[5].type, Type::MouseLeave);
+}
+
+TEST_F(InputFrames, TheMousePositionIsKeptUntilThePointerLeavesTheWindow) {
+    EXPECT_FALSE(Input::MousePosition());
+    Input::InjectMouseMove({30.0f, 40.0f});
+    EXPECT_FALSE(Input::MousePosition()); // seen from the next frame on
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MousePosition(), Vector2(30.0f, 40.0f));
+    EXPECT_EQ(Input::TouchCount(), 0); // hovering touches nothing
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MousePosition(), Vector2(30.0f, 40.0f));
+    Input::InjectMouseLeave();
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::MousePosition());
 }
 
 TEST_F(SdlTranslation, FingersGetSmallStableIds) {
