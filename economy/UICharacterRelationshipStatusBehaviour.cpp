@@ -38,6 +38,7 @@ void UICharacterRelationshipStatusBehaviour::EnableStatus() {
     if (miniCharacterImage) miniCharacterImage->SetColor(engine::Color::White());
     if (nameUI) nameUI->SetActive(true);
     if (relationshipUI) relationshipUI->SetActive(true);
+    if (disabledUI) disabledUI->SetActive(false);
 }
 
 void UICharacterRelationshipStatusBehaviour::DisableStatus() {
@@ -45,6 +46,7 @@ void UICharacterRelationshipStatusBehaviour::DisableStatus() {
     if (miniCharacterImage) miniCharacterImage->SetColor(disabledColor);
     if (nameUI) nameUI->SetActive(false);
     if (relationshipUI) relationshipUI->SetActive(false);
+    if (disabledUI) disabledUI->SetActive(true);
 }
 
 engine::RectTransform* UICharacterRelationshipStatusBehaviour::RectTransform() const {

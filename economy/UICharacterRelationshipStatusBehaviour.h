@@ -37,7 +37,9 @@ public:
     engine::RichText* relationshipText = nullptr;
     engine::GameObject* nameUI = nullptr;
     engine::GameObject* relationshipUI = nullptr;
-    engine::Color disabledColor = {0.16f, 0.12f, 0.22f, 0.55f};
+    // Optional: shown only while the slot is disabled (a "not met yet" mark).
+    engine::GameObject* disabledUI = nullptr;
+    engine::Color disabledColor = {0.40f, 0.34f, 0.47f, 1.0f};
     UILocalizedText* nameLocalizeUI = nullptr;
     // Timings of the screens that slide their slots in and out.
     float showDuration = 0.3f;

@@ -33,7 +33,7 @@ Image* AddDecoration(RectTransform* rect, Color color, int radius) {
 void AddFigure(RectTransform* card, UICharacterRelationshipStatusBehaviour& slot) {
     const float top = UICharacterRelationshipStatusPrefab::SIZE.y * 0.5f;
     const float centreY = top - 24.0f - FIGURE_AREA.y * 0.5f;
-    AddDecoration(UIStyle::AddRect(card, "Halo", {0.0f, centreY - 10.0f}, {236.0f, 236.0f}), HALO_COLOR, 118);
+    AddDecoration(UIStyle::AddRect(card, "Halo", {0.0f, centreY}, FIGURE_AREA), HALO_COLOR, 28);
     RectTransform* area = UIStyle::AddRect(card, "Figure Area", {0.0f, centreY}, FIGURE_AREA);
     RectTransform* figure = UIStyle::AddStretched(area, "Mini Character");
     slot.miniCharacterImage = figure->gameObject()->AddComponent<Image>();
@@ -71,6 +71,15 @@ void AddRelationship(RectTransform* card, UICharacterRelationshipStatusBehaviour
     slot.relationshipText->SetAutoSize(true, UITheme::CAPTION_SIZE, UITheme::SECTION_TITLE_SIZE);
 }
 
+// What a disabled slot shows where the name and the value would be.
+void AddUnknownMark(RectTransform* card, UICharacterRelationshipStatusBehaviour& slot) {
+    RectTransform* mark = UIStyle::AddRect(card, "Unknown", {0.0f, -150.0f}, {PILL_SIZE.x, 100.0f});
+    slot.disabledUI = mark->gameObject();
+    RichText* label = UIStyle::AddLabel(mark, "? ? ?", UITheme::SECTION_TITLE_SIZE, UITheme::MUTED_INK.WithAlpha(0.6f), true);
+    label->SetWrap(false);
+    mark->gameObject()->SetActive(false);
+}
+
 } // namespace
 
 UICharacterRelationshipStatusBehaviour* UICharacterRelationshipStatusPrefab::Build(Transform* parent, const std::string& name,
@@ -89,6 +98,7 @@ UICharacterRelationshipStatusBehaviour* UICharacterRelationshipStatusPrefab::Bui
     AddFigure(card, *slot);
     AddName(card, *slot);
     AddRelationship(card, *slot, std::move(heartSprite));
+    AddUnknownMark(card, *slot);
     object->SetActive(wasActive);
     return slot;
 }

@@ -39,7 +39,7 @@ constexpr const char* DOWN_SOUND_ADDRESS = "Assets/Audio/SFX/RelationshipDown.wa
 
 // The pop-up: the dusk glass of the dialogue box on a darkened screen.
 constexpr Color NOTICE_DIM {0.03f, 0.01f, 0.06f, 0.64f};
-constexpr Color CARD_GLASS {0.085f, 0.055f, 0.125f, 0.94f};
+constexpr Color CARD_GLASS {0.085f, 0.055f, 0.125f, 0.97f};
 constexpr Color CARD_RIM {1.0f, 0.86f, 0.93f, 0.22f};
 constexpr Color CARD_SHADOW {0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color VALUE_OUTLINE {0.10f, 0.05f, 0.14f, 0.9f};
