@@ -39,7 +39,7 @@ public:
     engine::GameObject* relationshipUI = nullptr;
     // Optional: shown only while the slot is disabled (a "not met yet" mark).
     engine::GameObject* disabledUI = nullptr;
-    engine::Color disabledColor = {0.40f, 0.34f, 0.47f, 1.0f};
+    engine::Color disabledColor = {0.30f, 0.26f, 0.36f, 1.0f};
     UILocalizedText* nameLocalizeUI = nullptr;
     // Timings of the screens that slide their slots in and out.
     float showDuration = 0.3f;
