@@ -31,6 +31,7 @@
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/relationship/CharacterRelationshipLuaFunctions.h"
 #include "story/relationship/StoryCharacterRelationshipController.h"
+#include "story/relationship/StoryRelationshipDisplayPrefab.h"
 #include "story/responses/StoryResponseMenuPrefab.h"
 #include "story/stage/CharacterStagePrefab.h"
 #include "ui/Constant_UI.h"
@@ -170,6 +171,10 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
         transcript->path = options.transcriptPath;
         transcript->dialogueSystem = &system;
     }
+
+    // The relationship pop-up and panels; built last, so their buttons find the story menu.
+    StoryRelationshipDisplayPrefab::Build(scene, canvasObject->transform(), relationship, context);
+
     runtime->SetActive(true);
     controllerObject->SetActive(true);
 }
