@@ -73,7 +73,9 @@ TEST_F(RelationshipViewTest, EveryPanelHasARowPerCharacterDisabledUntilTheCharac
         EXPECT_EQ(row->relationshipUI->ActiveSelf(), e.enabled);
         EXPECT_EQ(row->miniCharacterImage->GetColor() == row->disabledColor, !e.enabled);
         ASSERT_NE(row->miniCharacterImage->GetSprite(), nullptr) << "the happy figure, also as a silhouette";
-        if (e.enabled) EXPECT_EQ(row->relationshipText->GetText(), e.value);
+        if (e.enabled) {
+            EXPECT_EQ(row->relationshipText->GetText(), e.value);
+        }
     }
 }
 
