@@ -52,11 +52,12 @@ std::shared_ptr<const StorySceneModel> LoadGeneralModel() {
     return handle.Shared();
 }
 
-// The protagonist's figure inside the dialogue panel, standing at the left end of the box.
+// A figure inside the dialogue panel for every member of the cast, standing at the left end
+// of the box: the one of a speaker who is off stage shows while that speaker talks.
 void AddPanelCharacters(UIDialoguePanel& panel, const StorySceneModel* general) {
     if (!panel.characterRoot || !general) return;
     for (const auto& model : general->StoryCharacterModels()) {
-        if (!model || model->Id() != StoryScene::PANEL_CHARACTER_ID) continue;
+        if (!model) continue;
         engine::PrefabPtr prefab = StoryCharacterPrefabs::DialoguePanelCharacterPrefab();
         GameObject* figure = prefab ? prefab->Instantiate(*panel.characterRoot) : nullptr;
         if (!figure) return;
