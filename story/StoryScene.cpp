@@ -24,6 +24,7 @@
 #include "story/controller/StoryEndingStandIn.h"
 #include "story/controller/StoryIntroStandIn.h"
 #include "story/controller/StoryLocationPrefab.h"
+#include "story/controller/StoryResumeController.h"
 #include "story/controller/StorySceneController.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
@@ -151,6 +152,15 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     controller->startConversationBehaviour = starter;
     controller->dialoguePanel = panel;
     luaFunctions->storySceneController = controller;
+
+    // Continuing where the player left the section; designer runs always play from the top.
+    if (context.storyResumeRecordAsset && !context.designerOptions.autoplay) {
+        auto* resume = flowObject->AddComponent<StoryResumeController>();
+        resume->storySceneController = controller;
+        resume->storySceneFlowController = flow;
+        resume->recordAsset = context.storyResumeRecordAsset;
+        starter->resumeController = resume;
+    }
 
     auto* intro = flowObject->AddComponent<StoryIntroStandIn>();
     intro->storySceneController = controller;

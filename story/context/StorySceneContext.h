@@ -15,6 +15,7 @@ class ChapterRecordAsset;
 class CharacterGiftingRecordAsset;
 class CharacterRelationshipRecordAsset;
 class DialogueDatabaseRecordAsset;
+class StoryResumeRecordAsset;
 class StorySceneController;
 class StorySceneDialogueEvent;
 class StorySceneFlowController;
@@ -68,6 +69,8 @@ public:
     ChapterRecordAsset* chapterRecordAsset = nullptr;
     CharacterRelationshipRecordAsset* characterRelationshipRecordAsset = nullptr;
     CharacterGiftingRecordAsset* characterGiftingRecordAsset = nullptr;
+    // Where sections were left; null: every section starts at its first line.
+    StoryResumeRecordAsset* storyResumeRecordAsset = nullptr;
     // The names SetDisplayName switches actors to; null: the field names are shown.
     std::shared_ptr<const dialogue::TextTable> displayNameTextTable;
     // Content shared by every section; null: the shipped general model is loaded.
