@@ -55,6 +55,7 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     context->chapterRecordAsset = &records.chapterRecordAsset;
     context->characterRelationshipRecordAsset = &records.characterRelationshipRecordAsset;
     context->characterGiftingRecordAsset = &records.characterGiftingRecordAsset;
+    context->storyResumeRecordAsset = &records.storyResumeRecordAsset;
     context->audio = {[](const engine::AudioClip* clip, float fade) { AudioManager::PlayMusic(clip, fade); },
                       [](const engine::AudioClip* clip) { AudioManager::PlaySFX(clip); },
                       [](float fade) { AudioManager::StopMusic(fade); }};

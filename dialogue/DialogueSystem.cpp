@@ -96,6 +96,29 @@ bool DialogueSystem::StartConversation(std::string_view title, engine::GameObjec
     return true;
 }
 
+bool DialogueSystem::ResumeConversation(std::string_view title, int entryID, engine::GameObject* actor,
+                                        engine::GameObject* conversant) {
+    const Conversation* conversation = database_.GetConversation(title);
+    if (conversation == nullptr) {
+        DialogueDebug::Warning(engine::Format("Parlance: conversation '{0}' not found in database.", title));
+        return false;
+    }
+    const DialogueEntry* entry = conversation->GetDialogueEntry(entryID);
+    if (entry == nullptr) {
+        DialogueDebug::Warning(
+            engine::Format("Parlance: conversation '{0}' has no entry {1} to resume at.", title, entryID));
+        return false;
+    }
+    StopConversation();
+    conversationActor_ = engine::WeakRef<engine::GameObject>(actor);
+    conversationConversant_ = engine::WeakRef<engine::GameObject>(conversant);
+    controller_ = std::make_unique<ConversationController>(*this, *conversation);
+    DialogueDebug::Info(engine::Format("Parlance: resuming conversation '{0}' at entry {1}", title, entryID));
+    ConversationController* started = controller_.get();
+    started->Start(entry);
+    return true;
+}
+
 void DialogueSystem::StopConversation() {
     if (controller_) controller_->Stop();
 }

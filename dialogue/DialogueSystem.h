@@ -88,6 +88,12 @@ public:
     // objects stand for the conversation's actor and conversant when no object is bound.
     bool StartConversation(std::string_view title, engine::GameObject* actor = nullptr,
                            engine::GameObject* conversant = nullptr);
+    // Starts the conversation at one of its entries, shown again as it was when the
+    // player left it (a section continued where it was left): its script and execute
+    // events ran when it was first shown and do not run again. False (with a warning)
+    // for an unknown title or an entry the conversation lacks.
+    bool ResumeConversation(std::string_view title, int entryID, engine::GameObject* actor = nullptr,
+                            engine::GameObject* conversant = nullptr);
     void StopConversation();
     bool IsConversationActive() const;
     // The state shown now, or null when no conversation runs.

@@ -19,4 +19,13 @@ bool DialogueSystemTrigger::OnUse() {
     return system_->StartConversation(conversation, conversationActor, conversationConversant);
 }
 
+bool DialogueSystemTrigger::ResumeAt(int entryID) {
+    if (conversation.empty()) {
+        DialogueDebug::Warning("Parlance: a conversation trigger was fired without a conversation title");
+        return false;
+    }
+    if (systemLife_.expired()) return false;
+    return system_->ResumeConversation(conversation, entryID, conversationActor, conversationConversant);
+}
+
 } // namespace dialogue

@@ -23,6 +23,9 @@ public:
 
     // Starts the conversation; false when it cannot start (unknown title, no title).
     bool OnUse();
+    // Starts the conversation at one of its entries, shown again (DialogueSystem::
+    // ResumeConversation); false when it cannot.
+    bool ResumeAt(int entryID);
 
 private:
     DialogueSystem* system_;

@@ -19,6 +19,7 @@ GameRecordAssets::GameRecordAssets(const std::filesystem::path& contentFolder) {
     Author(characterRelationshipRecordAsset, contentFolder);
     Author(dialogueDatabaseRecordAsset, contentFolder);
     Author(breedingOperationRecordAsset, contentFolder);
+    Author(storyResumeRecordAsset, contentFolder);
 }
 
 GameRecordAssets& GameRecordAssets::Shared() {
@@ -34,7 +35,8 @@ GameRecordAssets& GameRecordAssets::Shared() {
 
 std::vector<GameRecordAsset*> GameRecordAssets::All() {
     return {&chapterRecordAsset,      &playerAccountRecordAsset,     &characterGiftingRecordAsset,
-            &characterRelationshipRecordAsset, &dialogueDatabaseRecordAsset, &breedingOperationRecordAsset};
+            &characterRelationshipRecordAsset, &dialogueDatabaseRecordAsset, &breedingOperationRecordAsset,
+            &storyResumeRecordAsset};
 }
 
 PlayerPersistentData* AddPlayerPersistentData(engine::GameObject& object, GameRecordAssets& assets) {

@@ -9,13 +9,14 @@
 #include "records/CharacterRelationshipRecordAsset.h"
 #include "records/DialogueDatabaseRecordAsset.h"
 #include "records/PlayerAccountRecordAsset.h"
+#include "records/StoryResumeRecordAsset.h"
 
 namespace engine {
 class GameObject;
 }
 class PlayerPersistentData;
 
-// The six record assets of the game, each filled with its authored content from the
+// The record assets of the game (the six of the player's progress and where sections were left), each filled with its authored content from the
 // content folder's "records" folder on construction. The game uses the one Shared()
 // set, made on first use and alive until the process ends; components hold pointers
 // to its assets. Tests make their own sets.
@@ -33,8 +34,9 @@ public:
     CharacterRelationshipRecordAsset characterRelationshipRecordAsset;
     DialogueDatabaseRecordAsset dialogueDatabaseRecordAsset;
     BreedingOperationRecordAsset breedingOperationRecordAsset;
+    StoryResumeRecordAsset storyResumeRecordAsset;
 
-    // All six, in the record store's order.
+    // All of them, in the record store's order.
     std::vector<GameRecordAsset*> All();
 };
 

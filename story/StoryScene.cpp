@@ -24,6 +24,7 @@
 #include "story/controller/StoryEndingStandIn.h"
 #include "story/controller/StoryIntroStandIn.h"
 #include "story/controller/StoryLocationPrefab.h"
+#include "story/controller/StoryResumeController.h"
 #include "story/controller/StorySceneController.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
@@ -54,11 +55,12 @@ std::shared_ptr<const StorySceneModel> LoadGeneralModel() {
     return handle.Shared();
 }
 
-// The protagonist's figure inside the dialogue panel, standing at the left end of the box.
+// A figure inside the dialogue panel for every member of the cast, standing at the left end
+// of the box: the one of a speaker who is off stage shows while that speaker talks.
 void AddPanelCharacters(UIDialoguePanel& panel, const StorySceneModel* general) {
     if (!panel.characterRoot || !general) return;
     for (const auto& model : general->StoryCharacterModels()) {
-        if (!model || model->Id() != StoryScene::PANEL_CHARACTER_ID) continue;
+        if (!model) continue;
         engine::PrefabPtr prefab = StoryCharacterPrefabs::DialoguePanelCharacterPrefab();
         GameObject* figure = prefab ? prefab->Instantiate(*panel.characterRoot) : nullptr;
         if (!figure) return;
@@ -155,6 +157,15 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     controller->startConversationBehaviour = starter;
     controller->dialoguePanel = panel;
     luaFunctions->storySceneController = controller;
+
+    // Continuing where the player left the section; designer runs always play from the top.
+    if (context.storyResumeRecordAsset && !context.designerOptions.autoplay) {
+        auto* resume = flowObject->AddComponent<StoryResumeController>();
+        resume->storySceneController = controller;
+        resume->storySceneFlowController = flow;
+        resume->recordAsset = context.storyResumeRecordAsset;
+        starter->resumeController = resume;
+    }
 
     auto* intro = flowObject->AddComponent<StoryIntroStandIn>();
     intro->storySceneController = controller;

@@ -27,8 +27,6 @@ public:
     static constexpr const char* SCENE_NAME = "StoryScene";
     static constexpr const char* GENERAL_MODEL_ADDRESS =
         "Assets/ScriptableObjects/Story/StorySceneModels/StorySceneModels_General.asset";
-    // The protagonist, whose figure also stands inside the dialogue panel.
-    static constexpr int PANEL_CHARACTER_ID = 3;
 
     // `context` must outlive the scene.
     static void Build(engine::Scene& scene, StorySceneContext& context);

@@ -38,13 +38,14 @@ void ConversationController::Run(std::function<void()> action) {
     }
 }
 
-void ConversationController::Start() {
-    Run([this] {
+void ConversationController::Start(const DialogueEntry* resumeAt) {
+    Run([this, resumeAt] {
         const Conversation& conversation = model_.GetConversation();
         system_->OnConversationStart().Invoke(conversation);
         if (!IsActive()) return;
         if (IDialogueUI* ui = system_->DialogueUI()) ui->Open();
-        std::unique_ptr<ConversationState> first = model_.Enter(*conversation.StartEntry(), {}, true);
+        std::unique_ptr<ConversationState> first =
+            resumeAt ? model_.Revisit(*resumeAt) : model_.Enter(*conversation.StartEntry(), {}, true);
         if (!IsActive()) return;
         GoTo(std::move(first));
     });

@@ -29,8 +29,9 @@ public:
     ConversationController(DialogueSystem& system, const Conversation& conversation);
     ~ConversationController();
 
-    // Raises the start event, opens the panel and enters the start entry.
-    void Start();
+    // Raises the start event, opens the panel and enters the start entry; or, given an
+    // entry of this conversation, shows that entry again (Revisit) and goes on from it.
+    void Start(const DialogueEntry* resumeAt = nullptr);
     void Continue();
     void Choose(Response response);
     void Stop();

@@ -71,6 +71,16 @@ std::unique_ptr<ConversationState> ConversationModel::Enter(const DialogueEntry&
     return state;
 }
 
+std::unique_ptr<ConversationState> ConversationModel::Revisit(const DialogueEntry& entry) const {
+    auto state = std::make_unique<ConversationState>();
+    state->subtitle = MakeSubtitle(entry);
+    bool hasText = !engine::IsBlank(state->subtitle.formattedText, engine::SPACES_AND_LINE_BREAKS);
+    bool isStart = entry.id == Conversation::START_ENTRY_ID;
+    state->showsLine = !entry.isGroup && (hasText || (!isStart && !IsPlayerEntry(entry)));
+    EvaluateLinks(entry, *state);
+    return state;
+}
+
 void ConversationModel::EvaluateLinks(const DialogueEntry& origin, ConversationState& state) const {
     std::vector<const DialogueEntry*> via;
     std::vector<const DialogueEntry*> path{&origin};

@@ -34,6 +34,9 @@ public:
     std::unique_ptr<ConversationState> Enter(const DialogueEntry& entry,
                                              const std::vector<const DialogueEntry*>& via = {},
                                              bool isStart = false);
+    // The state of an entry shown again (a conversation resumed there): the entry already
+    // ran when it was first shown, so neither its script nor its events run again.
+    std::unique_ptr<ConversationState> Revisit(const DialogueEntry& entry) const;
     // The responses that follow an entry, without executing anything.
     void EvaluateLinks(const DialogueEntry& origin, ConversationState& state) const;
     Subtitle MakeSubtitle(const DialogueEntry& entry) const;

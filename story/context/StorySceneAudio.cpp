@@ -1,5 +1,6 @@
 #include "story/context/StorySceneAudio.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -9,6 +10,7 @@ void NoAudio() { engine::Log::Warning("The story has no audio installed; the mus
 } // namespace
 
 void StorySceneAudio::PlayMusic(const engine::AudioClip* clip, float fadeSeconds) const {
+    playingMusic_ = clip ? clip->Name() : std::string();
     if (playMusic) playMusic(clip, fadeSeconds);
     else NoAudio();
 }
@@ -19,6 +21,7 @@ void StorySceneAudio::PlaySFX(const engine::AudioClip* clip) const {
 }
 
 void StorySceneAudio::StopMusic(float fadeSeconds) const {
+    playingMusic_.clear();
     if (stopMusic) stopMusic(fadeSeconds);
     else NoAudio();
 }

@@ -16,6 +16,7 @@ class CharacterGiftingRecordAsset;
 class CharacterRelationshipRecordAsset;
 class DialogueDatabaseRecordAsset;
 class PlayerAccountRecordAsset;
+class StoryResumeRecordAsset;
 class StorySceneController;
 class StorySceneDialogueEvent;
 class StorySceneFlowController;
@@ -71,6 +72,8 @@ public:
     CharacterGiftingRecordAsset* characterGiftingRecordAsset = nullptr;
     // The account diamond-locked choices are paid from; null: the game's shared one.
     PlayerAccountRecordAsset* playerAccountRecordAsset = nullptr;
+    // Where sections were left; null: every section starts at its first line.
+    StoryResumeRecordAsset* storyResumeRecordAsset = nullptr;
     // The names SetDisplayName switches actors to; null: the field names are shown.
     std::shared_ptr<const dialogue::TextTable> displayNameTextTable;
     // Content shared by every section; null: the shipped general model is loaded.

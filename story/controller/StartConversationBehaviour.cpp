@@ -2,6 +2,7 @@
 
 #include "dialogue/DialogueSystemTrigger.h"
 #include "engine/core/Log.h"
+#include "story/controller/StoryResumeController.h"
 #include "story/controller/StorySceneFlowController.h"
 
 void StartConversationBehaviour::SetStartConversation(const std::string& title) {
@@ -26,5 +27,30 @@ void StartConversationBehaviour::OnIntroEnded() {
         engine::Log::Warning("StartConversationBehaviour has no dialogue trigger; the conversation cannot start.");
         return;
     }
-    dialogueTrigger->OnUse();
+    if (!resumeController) {
+        dialogueTrigger->OnUse();
+        return;
+    }
+    engine::WeakRef<StartConversationBehaviour> self(this);
+    resumeController->ChooseStart([self](std::optional<StoryResumeController::StartLine> line) {
+        StartConversationBehaviour* starter = self.Get();
+        if (!starter) return;
+        if (line) starter->StartAt(line->conversationTitle, line->entryID);
+        else starter->StartAt(std::nullopt, -1);
+    });
+}
+
+void StartConversationBehaviour::StartAt(const std::optional<std::string>& conversationTitle, int entryID) {
+    if (!dialogueTrigger) return;
+    if (!conversationTitle) {
+        dialogueTrigger->OnUse();
+        return;
+    }
+    // The saved line may lie in a later conversation of the section; the trigger keeps
+    // the section's own title afterwards.
+    const std::string sectionTitle = dialogueTrigger->conversation;
+    dialogueTrigger->conversation = *conversationTitle;
+    const bool resumed = dialogueTrigger->ResumeAt(entryID);
+    dialogueTrigger->conversation = sectionTitle;
+    if (!resumed) dialogueTrigger->OnUse();
 }

@@ -410,7 +410,7 @@ void StorySceneController::SetDialogueAutoForSession(bool on) {
 }
 
 void StorySceneController::OnSubtitlePrepare(dialogue::Subtitle& subtitle) const {
-    if (storyPerspectiveChangeBehaviour && storyPerspectiveChangeBehaviour->PrepareSubtitle(subtitle)) return;
+    if (storyPerspectiveChangeBehaviour && storyPerspectiveChangeBehaviour->PrepareSubtitle(subtitle, isAuto)) return;
     if (!isAuto) return;
     if (subtitle.speakerInfo.isPlayer || subtitle.formattedText.empty()) {
         subtitle.sequence = "Continue();" + subtitle.sequence;

@@ -151,6 +151,8 @@ public:
     StoryCGBehaviour* GetCG(const std::string& id) const;
     StoryLocationRuntimeObject* GetLocation(int id) const;
     const std::vector<StoryCharacterRuntimeObject*>& UIStoryCharacters() const { return uiStoryCharacters; }
+    // The stage characters by id.
+    const std::map<int, StoryCharacterRuntimeObject*>& StoryCharacters() const { return characterRuntimeObjects; }
     bool IsModelReady() const { return modelReady; }
     dialogue::DialogueSystem& System() const;
     StorySceneContext& Context() const;

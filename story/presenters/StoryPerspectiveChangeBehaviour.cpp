@@ -1,5 +1,6 @@
 #include "story/presenters/StoryPerspectiveChangeBehaviour.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "dialogue/DialogueManager.h"
@@ -11,6 +12,7 @@
 #include "engine/animator/AnimatorOverrideController.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StringUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/RichText.h"
@@ -42,10 +44,19 @@ float StoryPerspectiveChangeBehaviour::ClipLength() const {
 
 bool StoryPerspectiveChangeBehaviour::IsPlaying() const { return cardRoutine.Running(); }
 
-bool StoryPerspectiveChangeBehaviour::PrepareSubtitle(dialogue::Subtitle& subtitle) const {
+bool StoryPerspectiveChangeBehaviour::PrepareSubtitle(dialogue::Subtitle& subtitle, bool autoAdvance) const {
     // A card that is switched off plays nothing, so it holds no line.
     if (!IsActiveAndEnabled() || subtitle.sequence.find(COMMAND_WORD) == std::string::npos) return false;
-    subtitle.sequence = engine::Format("required Continue()@{0};", ClipLength()) + subtitle.sequence;
+    const bool hasText = !engine::IsBlank(subtitle.formattedText, engine::SPACES_AND_LINE_BREAKS);
+    if (!hasText) {
+        subtitle.sequence = engine::Format("required Continue()@{0};", ClipLength()) + subtitle.sequence;
+    } else if (autoAdvance) {
+        // The clip's length can be shorter than the time the line takes to type and read.
+        dialogue::DialogueSystem& system = dialogueSystem ? *dialogueSystem : dialogue::DialogueManager::Instance();
+        const float read = subtitle.speakerInfo.isPlayer ? 0.0f
+                                                         : system.GetSettings().subtitleTiming.EndSeconds(subtitle.formattedText);
+        subtitle.sequence = engine::Format("Continue()@{0};", std::max(ClipLength(), read)) + subtitle.sequence;
+    }
     return true;
 }
 

@@ -63,9 +63,12 @@ public:
     // Shows the card (animator on, at the origin) or parks it (animator off).
     void Show(bool show);
 
-    // Prefixes a perspective-change line so it advances when the card's clip has played;
-    // true when the line plays a card. The story controller calls it for every line.
-    bool PrepareSubtitle(dialogue::Subtitle& subtitle) const;
+    // Prefixes a perspective-change line; true when the line plays a card. A card alone (a
+    // line without text) advances when the card's clip has played. A line with text is
+    // there to be read: the card never ends it early. It waits for the player, or with
+    // `autoAdvance` continues once both the card has played and the line counts as read.
+    // The story controller calls it for every line.
+    bool PrepareSubtitle(dialogue::Subtitle& subtitle, bool autoAdvance = false) const;
     // Seconds of the card's clip (0 without one).
     float ClipLength() const;
     bool IsPlaying() const;

@@ -2,6 +2,7 @@
 
 #include "dialogue/text/DialogueTextFormatter.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -430,3 +431,34 @@ TEST_F(Flow, GroupsThatFanOutAndJoinAgainDoNotExplode) {
     EXPECT_EQ(Play("Fan"), "1. Mia: bottom\n-- end\n");
     EXPECT_FALSE(log.Texts(LogLevel::Warning).empty());
 }
+
+namespace {
+
+// A conversation left at entry 2 and resumed there: that line shows again without its
+// script or execute event running twice, and the flow goes on from it.
+TEST_F(Flow, AResumedConversationShowsItsEntryAgainWithoutRunningItTwice) {
+    story.AddVariable(1, "Gold", "0", FieldType::Number);
+    story.AddConversation(1, "Shop");
+    story.Entry(1, 1, 2, "Welcome.");
+    story.Entry(1, 2, 2, "A coin for you.").script = "Variable['Gold'] = Variable['Gold'] + 1";
+    story.Entry(1, 3, 2, "Bye.");
+    story.Link(1, 0, 1);
+    story.Link(1, 1, 2);
+    story.Link(1, 2, 3);
+    system.LoadDatabase(story.database);
+    system.Lua().Variables().SetVariable("Gold", LuaValue(1.0));
+    transcript.str("");
+    events.clear();
+    ASSERT_TRUE(system.ResumeConversation("Shop", 2));
+    EXPECT_EQ(transcript.str(), "1. Mia: A coin for you.\n2. Mia: Bye.\n-- end\n");
+    EXPECT_EQ(system.Lua().Variables().GetVariable("Gold").AsInt(), 1) << "the coin was given when the line first showed";
+    EXPECT_EQ(events.front(), "start Shop");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "execute 2"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "execute 3"), 1);
+
+    EXPECT_FALSE(system.ResumeConversation("Shop", 9)) << "an entry the conversation lacks";
+    EXPECT_FALSE(system.ResumeConversation("Nowhere", 1));
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 2u);
+}
+
+} // namespace

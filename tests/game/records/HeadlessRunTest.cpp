@@ -42,7 +42,7 @@ void RunGame(const std::filesystem::path& dataDir, GameRecordAssets& assets, boo
 
 using HeadlessRunTest = RecordTestFolder;
 
-TEST_F(HeadlessRunTest, TwoFramesLoadAtStartWriteAllSixFilesAtQuitAndTheNextRunContinues) {
+TEST_F(HeadlessRunTest, TwoFramesLoadAtStartWriteEveryRecordFileAtQuitAndTheNextRunContinues) {
     {
         GameRecordAssets assets(ContentFolder());
         RunGame(folder, assets, true);
@@ -52,7 +52,8 @@ TEST_F(HeadlessRunTest, TwoFramesLoadAtStartWriteAllSixFilesAtQuitAndTheNextRunC
         if (name.ends_with(".dat")) saves.push_back(name);
     }
     EXPECT_EQ(saves, (std::vector<std::string> {"breedingOperationRecord.dat", "chapterRecord.dat", "characterGiftingRecord.dat",
-                                                "characterRelationshipRecord.dat", "dialogueDatabaseRecord.dat", "playerAcRecord.dat"}));
+                                                "characterRelationshipRecord.dat", "dialogueDatabaseRecord.dat", "playerAcRecord.dat",
+                                                "storyResumeRecord.dat"}));
     EXPECT_NE(Text("chapterRecord.dat").find(R"("isFinish":true)"), std::string::npos);
 
     GameRecordAssets nextRun(ContentFolder());

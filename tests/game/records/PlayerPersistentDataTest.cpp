@@ -27,6 +27,7 @@ namespace {
 const std::vector<std::string> SAVE_FILES = {
     "chapterRecord.dat",          "playerAcRecord.dat",        "characterGiftingRecord.dat",
     "characterRelationshipRecord.dat", "dialogueDatabaseRecord.dat", "breedingOperationRecord.dat",
+    "storyResumeRecord.dat",
 };
 
 // A data folder, a set of record assets with the shipped authored content, and a scene
@@ -105,7 +106,7 @@ TEST_F(PlayerPersistentDataTest, TheAuthoredContentIsExactlyANewGame) {
 TEST_F(PlayerPersistentDataTest, MissingAuthoredContentStartsANewGameWithAnError) {
     LogCapture log;
     GameRecordAssets fallback(folder / "no-content-here");
-    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 6u);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), SAVE_FILES.size());
     EXPECT_TRUE(fallback.chapterRecordAsset.ChapterRecord().isChapterUnlock(ChapterID(1, 1)));
     EXPECT_EQ(fallback.playerAccountRecordAsset.PlayerAccountRecord().StoryTicketAmount(), 5);
 }
@@ -179,7 +180,7 @@ TEST_F(PlayerPersistentDataTest, ResetRecordStartsANewGameAndDeletesTheFiles) {
     assets->characterRelationshipRecordAsset.CharacterRelationshipRecord().AddCommonRelationship(5, 1, 1);
     assets->playerAccountRecordAsset.PlayerAccountRecord().AddDiamond(3);
     store->SaveGameRecord();
-    ASSERT_EQ(FilesInFolder().size(), 6u);
+    ASSERT_EQ(FilesInFolder().size(), SAVE_FILES.size());
 
     store->ResetRecord();
     EXPECT_TRUE(FilesInFolder().empty());
@@ -237,7 +238,7 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
         PlayerPersistentData* store = StartGame();
 
         std::vector<std::string> errors = log.Texts(LogLevel::Error);
-        ASSERT_EQ(errors.size(), 6u);
+        ASSERT_EQ(errors.size(), SAVE_FILES.size());
         for (const auto& file : SAVE_FILES) {
             EXPECT_FALSE(engine::Files::Exists(File(file))) << file;
             std::string prefix = File(file).string() + ".corrupt-";
@@ -258,7 +259,7 @@ TEST_F(PlayerPersistentDataTest, AFileThatCannotBeParsedIsMovedAsideAndTheRecord
             ++asideCopies;
             EXPECT_EQ(engine::Files::ReadText(folder / name), c.text) << name;
         }
-        EXPECT_EQ(asideCopies, 6u);
+        EXPECT_EQ(asideCopies, SAVE_FILES.size());
         for (const auto& file : SAVE_FILES) EXPECT_EQ(Text(file), Authored(file)) << file;
 
         scenes->UnloadAll();
@@ -388,7 +389,7 @@ TEST_F(PlayerPersistentDataTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
         if (!locked.Active()) GTEST_SKIP() << "the data folder cannot be made immutable here";
         LogCapture log;
         store->SaveGameRecord();
-        EXPECT_EQ(log.Texts(LogLevel::Error).size(), 6u);
+        EXPECT_EQ(log.Texts(LogLevel::Error).size(), SAVE_FILES.size());
     }
     EXPECT_EQ(Text("playerAcRecord.dat"), before);
     std::vector<std::string> expected = SAVE_FILES;

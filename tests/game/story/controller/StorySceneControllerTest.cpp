@@ -16,6 +16,8 @@
 #include "records/PlayerPersistentData.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "story/presenters/StoryItemBehaviour.h"
 #include "ui/dialogue/UIDialoguePanel.h"
 #include "ui/dialogue/UIDialoguePanelPrefab.h"
@@ -269,8 +271,8 @@ TEST_F(DialogueEventTest, AConversationStoppedBeforeItsLastEntryIsNot) {
 
 TEST_F(StorySceneControllerTest, PanelCharactersFollowTheStage) {
     Build();
-    ASSERT_TRUE(controller->HasUICharacter(3)) << "the protagonist stands in the dialogue panel";
-    EXPECT_FALSE(controller->HasUICharacter(5));
+    ASSERT_TRUE(controller->HasUICharacter(3)) << "every member of the cast has a panel figure";
+    ASSERT_TRUE(controller->HasUICharacter(5));
     engine::GameObject* figure = controller->GetUICharacter(3)->gameObject();
     EXPECT_EQ(figure->Name(), "Panel Character_June");
     controller->SetCharacterOutlook("casual", 3);
@@ -282,22 +284,48 @@ TEST_F(StorySceneControllerTest, PanelCharactersFollowTheStage) {
     EXPECT_TRUE(figure->ActiveSelf());
 }
 
-TEST_F(StorySceneControllerTest, ThePanelFigureShowsWhileItsCharacterSpeaksOffStage) {
+// Whoever speaks off stage shows in the panel, dressed and looking as the story left them;
+// the figure steps aside for the next speaker and when its character walks on stage.
+TEST_F(StorySceneControllerTest, AnOffStageSpeakerShowsItsPanelFigureInItsCurrentLook) {
     StoryBuilder story;
     story.AddConversation(1, "Talk");
-    story.Entry(1, 1, 3, "June, off stage.");
-    story.Entry(1, 2, 5, "Ye speaks.");
+    story.Entry(1, 1, 5, "Ye, off stage.");
+    story.Entry(1, 2, 3, "June, off stage.");
+    story.Entry(1, 3, 5, "Ye walks on.");
     story.Link(1, 0, 1);
     story.Link(1, 1, 2);
+    story.Link(1, 2, 3);
     system.LoadDatabase(story.database);
     Build();
-    auto* visual = dynamic_cast<StoryCharacterUIVisualBehaviour*>(controller->GetUICharacter(3)->VisualBehaviour());
-    ASSERT_NE(visual, nullptr);
-    EXPECT_FALSE(visual->IsShown()) << "hidden until she speaks";
+    auto figureOf = [this](int id) {
+        return dynamic_cast<StoryCharacterUIVisualBehaviour*>(controller->GetUICharacter(id)->VisualBehaviour());
+    };
+    StoryCharacterUIVisualBehaviour* ye = figureOf(5);
+    StoryCharacterUIVisualBehaviour* june = figureOf(3);
+    ASSERT_NE(ye, nullptr);
+    ASSERT_NE(june, nullptr);
+    EXPECT_FALSE(ye->IsShown()) << "hidden until he speaks";
+    controller->SetCharacterOutlook("casual", 5);
+    controller->SetCharacterExpression("Happy_01", 5);
+
     ASSERT_TRUE(system.StartConversation("Talk"));
-    EXPECT_TRUE(visual->IsShown());
+    EXPECT_TRUE(ye->IsShown());
+    EXPECT_FALSE(june->IsShown());
+    const auto spriteName = [](StoryCharacterUIVisualBehaviour* figure, StoryCharacterVisualBehaviour::Layer layer) {
+        const engine::Image* image = figure->LayerImage(layer);
+        return image && image->GetSprite() ? image->GetSprite()->Name() : std::string("<none>");
+    };
+    EXPECT_EQ(spriteName(ye, StoryCharacterVisualBehaviour::BODY), "Ye_body2") << "the outfit he wears now";
+    EXPECT_EQ(spriteName(ye, StoryCharacterVisualBehaviour::EYES), "Ye_eyes2") << "the face he makes now";
+
     system.Continue();
-    EXPECT_FALSE(visual->IsShown()) << "another speaker's line";
+    EXPECT_FALSE(ye->IsShown()) << "another speaker's line";
+    EXPECT_TRUE(june->IsShown());
+
+    system.Continue();
+    EXPECT_TRUE(ye->IsShown());
+    controller->ShowCharacters({5});
+    EXPECT_FALSE(controller->GetUICharacter(5)->gameObject()->ActiveSelf()) << "on stage he speaks from the stage";
 }
 
 // The scene built through the game's builder has every part a section needs, wired to

@@ -60,19 +60,25 @@ struct StoryPerspectiveChangeTest : StoryFrameWorld {
         Frame();
     }
     float RootX() const { return card->root->LocalPosition().x; }
-    std::string Prepared(const std::string& sequence) {
+    std::string Prepared(const std::string& sequence, const std::string& text = "", bool autoAdvance = false) {
         dialogue::Subtitle line;
-        line.formattedText = "...";
+        line.formattedText = text;
         line.sequence = sequence;
-        card->PrepareSubtitle(line);
+        card->PrepareSubtitle(line, autoAdvance);
         return line.sequence;
     }
 };
 
 TEST_F(StoryPerspectiveChangeTest, LinesThatChangePerspectiveWaitForTheCard) {
     EXPECT_NEAR(card->ClipLength(), CLIP_SECONDS, 1e-6f);
-    EXPECT_EQ(Prepared("PerspectiveChange(3)"), "required Continue()@2.6;PerspectiveChange(3)");
+    EXPECT_EQ(Prepared("PerspectiveChange(3)"), "required Continue()@2.6;PerspectiveChange(3)") << "a card alone";
     EXPECT_EQ(Prepared("ShowCG(CG_CP01_01)"), "ShowCG(CG_CP01_01)");
+    // A line with text is read before it moves on: the player's tap, or auto once both the
+    // card has played and the line counts as read (30 characters a second, 2 s at least).
+    const std::string longLine(90, 'a');
+    EXPECT_EQ(Prepared("PerspectiveChange(3)", "Evening."), "PerspectiveChange(3)");
+    EXPECT_EQ(Prepared("PerspectiveChange(3)", "Evening.", true), "Continue()@2.6;PerspectiveChange(3)");
+    EXPECT_EQ(Prepared("PerspectiveChange(3)", longLine, true), "Continue()@3;PerspectiveChange(3)");
     card->SetEnabled(false);
     EXPECT_EQ(Prepared("PerspectiveChange(5)"), "PerspectiveChange(5)");
 }

@@ -1,0 +1,5 @@
+#include "records/StoryResumeRecordAsset.h"
+
+#include "records/RecordAssetFiles.h"
+
+template class RecordAsset<::StoryResumeRecord>;
