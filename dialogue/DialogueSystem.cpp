@@ -97,7 +97,11 @@ bool DialogueSystem::StartConversation(std::string_view title, engine::GameObjec
 }
 
 void DialogueSystem::StopConversation() {
-    if (controller_) controller_->Stop();
+    if (!controller_) return;
+    const bool outer = !stopping_;
+    stopping_ = true;
+    controller_->Stop();
+    if (outer) stopping_ = false;
 }
 
 void DialogueSystem::FinishConversation(ConversationController* controller) {

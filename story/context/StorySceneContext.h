@@ -15,6 +15,7 @@ class ChapterRecordAsset;
 class CharacterGiftingRecordAsset;
 class CharacterRelationshipRecordAsset;
 class DialogueDatabaseRecordAsset;
+class PlayerAccountRecordAsset;
 class StorySceneController;
 class StorySceneDialogueEvent;
 class StorySceneFlowController;
@@ -44,6 +45,8 @@ public:
         bool autoplay = false;
         // Where every shown line and menu is written; empty: nowhere.
         std::string transcriptPath;
+        // Quit the run (status 0) once the section has ended and its follow-up shows.
+        bool exitAtEnd = false;
     };
 
     StorySceneContext();
@@ -68,6 +71,8 @@ public:
     ChapterRecordAsset* chapterRecordAsset = nullptr;
     CharacterRelationshipRecordAsset* characterRelationshipRecordAsset = nullptr;
     CharacterGiftingRecordAsset* characterGiftingRecordAsset = nullptr;
+    // What the next-section offer spends (tickets, diamonds).
+    PlayerAccountRecordAsset* playerAccountRecordAsset = nullptr;
     // The names SetDisplayName switches actors to; null: the field names are shown.
     std::shared_ptr<const dialogue::TextTable> displayNameTextTable;
     // Content shared by every section; null: the shipped general model is loaded.
