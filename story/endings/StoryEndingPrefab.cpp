@@ -31,7 +31,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 BANNER_SIZE {980.0f, 200.0f};
+constexpr Vector2 BANNER_SIZE {980.0f, 170.0f};
 constexpr Color BANNER_FILL = {0.227f, 0.118f, 0.275f, 0.96f};
 constexpr Color BANNER_GOLD = {0.965f, 0.796f, 0.443f, 1.0f};
 constexpr Color BANNER_TEXT = {1.0f, 0.965f, 0.914f, 1.0f};
@@ -57,14 +57,14 @@ Image* AddFill(RectTransform* rect, Color color) {
 
 // A plum ribbon with gold rules; anchored at the right edge, it waits beyond it.
 RectTransform* BuildBanner(Transform* canvas) {
-    RectTransform* banner = UIStyle::AddRect(canvas, "Stage Clear Banner", {0.0f, 300.0f}, BANNER_SIZE);
+    RectTransform* banner = UIStyle::AddRect(canvas, "Stage Clear Banner", {0.0f, 430.0f}, BANNER_SIZE);
     banner->SetAnchorMin({1.0f, 0.5f});
     banner->SetAnchorMax({1.0f, 0.5f});
     RectTransform* shadow = UIStyle::AddRect(banner, "Shadow", {12.0f, -16.0f}, BANNER_SIZE);
     UIStyle::AddRoundedImage(shadow, UIStyle::PANEL_SHADOW, 40)->SetRaycastTarget(false);
     UIStyle::AddRoundedImage(UIStyle::AddStretched(banner, "Fill"), BANNER_FILL, 40)->SetRaycastTarget(false);
-    AddFill(UIStyle::AddRect(banner, "Rule Top", {0.0f, 70.0f}, {820.0f, 4.0f}), BANNER_GOLD);
-    AddFill(UIStyle::AddRect(banner, "Rule Bottom", {0.0f, -70.0f}, {820.0f, 4.0f}), BANNER_GOLD);
+    AddFill(UIStyle::AddRect(banner, "Rule Top", {0.0f, 58.0f}, {820.0f, 4.0f}), BANNER_GOLD);
+    AddFill(UIStyle::AddRect(banner, "Rule Bottom", {0.0f, -58.0f}, {820.0f, 4.0f}), BANNER_GOLD);
     RichText* title = AddLocalizedLabel(UIStyle::AddRect(banner, "Title", {0.0f, 0.0f}, {900.0f, 120.0f}),
                                         "GAME_END_STAGE_CLEAR", "STAGE CLEAR", 96.0f, BANNER_TEXT);
     title->SetOutlineColor(BANNER_FILL);
