@@ -79,10 +79,8 @@ TEST(StorySectionEndToEndTest, CP01SE01PlaysToItsEndAndUnlocksItsCG) {
         EXPECT_NE(line.find(" => 1"), std::string::npos) << "autoplay takes the first response: " << line;
     }
     EXPECT_GE(menus, 1);
-    // The section's conversation ends at its last entry, and the scene waits there.
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "FINISHED: CP01_SE01");
-    EXPECT_EQ(lines.back(), "END: CP01_SE01");
+    // The section's conversation ends at its last entry, and nothing more is written.
+    EXPECT_EQ(lines.back(), "FINISHED: CP01_SE01");
 
     const std::string record = ReadText(folder / "data" / "chapterRecord.dat");
     EXPECT_NE(record.find("\"cgRecordModels\":[{\"id\":\"CG_CP01_01\",\"isAvailable\":false}]"), std::string::npos)
