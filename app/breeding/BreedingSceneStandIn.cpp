@@ -24,7 +24,7 @@ void BreedingSceneStandIn::OnEnable() {
 
 void BreedingSceneStandIn::OnDisable() { connections.clear(); }
 
-void BreedingSceneStandIn::BackMenu() { SceneLoader::LoadSceneAsync(MainMenuScene::SCENE_NAME, true); }
+void BreedingSceneStandIn::BackMenu() { SceneLoader::LoadSceneAsync(MainMenuScene::SCENE_NAME, false); }
 
 void BreedingSceneStandIn::Build(Scene& scene) {
     GameSceneServices::Build(scene);

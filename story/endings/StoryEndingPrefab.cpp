@@ -73,20 +73,20 @@ RectTransform* BuildBanner(Transform* canvas) {
     return banner;
 }
 
-// The dark panel: the screen dims, a blood-red band wipes open across it and the title
-// drops into place, then the title breathes while the retry offer is open.
+// The dark panel: the screen dims, a blood-red band wipes open across its top (above
+// where the retry offer opens) and the title drops into place, then the title breathes.
 UIShowHideBehaviour* BuildGameOverPanel(Transform* canvas) {
     RectTransform* panel = UIStyle::AddStretched(canvas, "Game Over");
     GameObject* object = panel->gameObject();
     RectTransform* root = UIStyle::AddStretched(panel, "Root");
     AddFill(UIStyle::AddStretched(root, "Dim"), GAME_OVER_DIM);
-    RectTransform* band = UIStyle::AddRect(root, "Band", {0.0f, 40.0f}, {1920.0f, 300.0f});
+    RectTransform* band = UIStyle::AddRect(root, "Band", {0.0f, 400.0f}, {1920.0f, 230.0f});
     AddFill(band, GAME_OVER_BAND);
-    AddFill(UIStyle::AddRect(band, "Edge Top", {0.0f, 150.0f}, {1920.0f, 6.0f}), GAME_OVER_EDGE);
-    AddFill(UIStyle::AddRect(band, "Edge Bottom", {0.0f, -150.0f}, {1920.0f, 6.0f}), GAME_OVER_EDGE);
+    AddFill(UIStyle::AddRect(band, "Edge Top", {0.0f, 115.0f}, {1920.0f, 6.0f}), GAME_OVER_EDGE);
+    AddFill(UIStyle::AddRect(band, "Edge Bottom", {0.0f, -115.0f}, {1920.0f, 6.0f}), GAME_OVER_EDGE);
     band->SetLocalScale({0.0f, 1.0f, 1.0f});
-    RichText* title = AddLocalizedLabel(UIStyle::AddRect(root, "Title", {0.0f, 40.0f}, {1600.0f, 200.0f}),
-                                        "GAME_END_GAME_OVER", "GAME OVER", 150.0f, GAME_OVER_TEXT);
+    RichText* title = AddLocalizedLabel(UIStyle::AddRect(root, "Title", {0.0f, 400.0f}, {1600.0f, 190.0f}),
+                                        "GAME_END_GAME_OVER", "GAME OVER", 140.0f, GAME_OVER_TEXT);
     title->SetOutlineColor(GAME_OVER_OUTLINE);
     title->SetOutlineWidth(5.0f);
     title->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
