@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSceneServices.h"
+#include "app/breeding/BreedingSceneStandIn.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
@@ -37,6 +38,7 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--chapter", true, "the section the story scene plays (CP01_SE01); use with --scene StoryScene");
     commandLine.AddFlag("--autoplay", false, "story scene: auto-advance every line and take the first enabled response");
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
+    commandLine.AddFlag("--exit-at-end", false, "story scene: quit (status 0) once the section has ended and its follow-up shows");
     commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
     commandLine.AddFlag("--panel", true, "open a panel of the main menu when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
@@ -56,6 +58,7 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     context->characterRelationshipRecordAsset = &records.characterRelationshipRecordAsset;
     context->characterGiftingRecordAsset = &records.characterGiftingRecordAsset;
     context->storyResumeRecordAsset = &records.storyResumeRecordAsset;
+    context->playerAccountRecordAsset = &records.playerAccountRecordAsset;
     context->audio = {[](const engine::AudioClip* clip, float fade) { AudioManager::PlayMusic(clip, fade); },
                       [](const engine::AudioClip* clip) { AudioManager::PlaySFX(clip); },
                       [](float fade) { AudioManager::StopMusic(fade); }};
@@ -63,7 +66,7 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     context->loadScene = [](const std::string& scene, bool useLoadingScene) {
         SceneLoader::LoadSceneAsync(scene, useLoadingScene);
     };
-    context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript")};
+    context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript"), options.Has("--exit-at-end")};
     if (options.Has("--chapter")) {
         const std::string text = options.Get("--chapter");
         if (std::optional<ChapterID> id = ChapterID::FromIdentifier(text)) {
@@ -147,6 +150,8 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     }));
     scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options)));
     scenes.RegisterScene(TrialEndSceneBehaviour::SCENE_NAME, WithSwitches(taps, TrialEndSceneBehaviour::Build));
+    // Until the motel opens, its scene says so and leads back to the menu.
+    scenes.RegisterScene(BreedingSceneStandIn::SCENE_NAME, WithSwitches(taps, BreedingSceneStandIn::Build));
     scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
     scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));
 }

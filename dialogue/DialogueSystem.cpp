@@ -120,7 +120,11 @@ bool DialogueSystem::ResumeConversation(std::string_view title, int entryID, eng
 }
 
 void DialogueSystem::StopConversation() {
-    if (controller_) controller_->Stop();
+    if (!controller_) return;
+    const bool outer = !stopping_;
+    stopping_ = true;
+    controller_->Stop();
+    if (outer) stopping_ = false;
 }
 
 void DialogueSystem::FinishConversation(ConversationController* controller) {

@@ -95,6 +95,9 @@ public:
     bool ResumeConversation(std::string_view title, int entryID, engine::GameObject* actor = nullptr,
                             engine::GameObject* conversant = nullptr);
     void StopConversation();
+    // True while StopConversation ends a conversation (its end events are raised then),
+    // so listeners can tell a conversation cut off from one that ran to its end.
+    bool IsStoppingConversation() const { return stopping_; }
     bool IsConversationActive() const;
     // The state shown now, or null when no conversation runs.
     const ConversationState* CurrentConversationState() const;
@@ -158,6 +161,7 @@ private:
     engine::WeakRef<engine::GameObject> conversationActor_;
     engine::WeakRef<engine::GameObject> conversationConversant_;
     std::unique_ptr<ConversationController> controller_;
+    bool stopping_ = false;
     // Controllers that ended while their own call was still on the stack.
     std::vector<std::unique_ptr<ConversationController>> retired_;
     const DialogueEntry* executingEntry_ = nullptr;

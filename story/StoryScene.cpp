@@ -21,7 +21,6 @@
 #include "story/context/StorySceneContext.h"
 #include "story/controller/StartConversationBehaviour.h"
 #include "story/controller/StoryAutoplay.h"
-#include "story/controller/StoryEndingStandIn.h"
 #include "story/controller/StoryIntroStandIn.h"
 #include "story/controller/StoryLocationPrefab.h"
 #include "story/controller/StoryResumeController.h"
@@ -29,6 +28,7 @@
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
 #include "story/controller/StoryTranscript.h"
+#include "story/endings/StoryEndingPrefab.h"
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/relationship/CharacterRelationshipLuaFunctions.h"
 #include "story/relationship/StoryCharacterRelationshipController.h"
@@ -136,7 +136,6 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
 
     GameObject* flowObject = scene.CreateGameObject("Story Flow");
     auto* flow = flowObject->AddComponent<StorySceneFlowController>();
-    flowObject->AddComponent<StoryEndingStandIn>();
 
     GameObject* controllerObject = scene.CreateGameObject("Story Scene Controller");
     controllerObject->SetActive(false);
@@ -188,4 +187,7 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
 
     runtime->SetActive(true);
     controllerObject->SetActive(true);
+
+    // The endings: built last, so the stage clears before the ending view shows.
+    StoryEndingPrefab::Build(scene, context, flow);
 }

@@ -15,8 +15,10 @@ class StorySceneContext;
 //   records); Dialogue Manager (the runtime's object: sequencer stepping, the line relay
 //   StorySceneDialogueEvent, the speaker talk, the conversation starter and its trigger,
 //   the actor controller, the actor and the relationship Lua functions);
-//   Story Flow (StorySceneFlowController, the intro and ending stand-ins);
-//   Story Scene Controller (its settings wired to all of the above and to the records).
+//   Story Flow (StorySceneFlowController, the intro stand-in);
+//   Story Scene Controller (its settings wired to all of the above and to the records);
+//   the endings (StoryEndingPrefab: the ending controller and view, the game-end canvas,
+//   the chapter selection controller the next-section offer starts through).
 //
 // Everything the scene plays with comes from the story context passed in (the section,
 // the runtime, the records, the audio, the designers' switches); Build makes it the

@@ -11,6 +11,8 @@
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
 #include "economy/AdsManager.h"
+#include "app/localisation/LocalizationAssets.h"
+#include "chapters/ChapterSelectionController.h"
 #include "economy/MainMenuController.h"
 #include "economy/PlayerAccountManager.h"
 #include "economy/RewardedVideoAdsRequester.h"
@@ -102,6 +104,14 @@ void BuildEconomy(Scene& scene, UIMainMenuBehaviour& view, const MainMenuGuidePr
     UIStyle::AddRoundedImage(mark, UIStyle::INK, 20);
     UIStyle::AddLabel(UIStyle::AddStretched(mark, "Label"), "AD", UITheme::CAPTION_SIZE - 8.0f, UIStyle::ON_ACCENT, true);
     ticket->gameObject()->SetActive(false);
+
+    // Every start of a section from the menu goes through its chapter selection.
+    auto* selection = logic->AddComponent<ChapterSelectionController>();
+    selection->chapterRecordAsset = &records.chapterRecordAsset;
+    selection->playerAccountRecordAsset = &records.playerAccountRecordAsset;
+    selection->characterRelationshipRecordAsset = &records.characterRelationshipRecordAsset;
+    selection->textTable = LocalizationAssets::UITextTable();
+    view.chapterSelectionController = selection;
 
     view.mainMenuController = controller;
     view.adsRequester = requester;

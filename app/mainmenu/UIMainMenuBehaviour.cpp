@@ -1,7 +1,7 @@
 #include "app/mainmenu/UIMainMenuBehaviour.h"
 
 #include "app/audio/AudioManager.h"
-#include "app/scenes/SceneLoader.h"
+#include "chapters/ChapterSelectionController.h"
 #include "economy/AdsManager.h"
 #include "economy/AdsRequester.h"
 #include "economy/MainMenuController.h"
@@ -22,7 +22,6 @@
 #include "app/localisation/LocalizeUIBehaviour.h"
 #include "records/ChapterRecord.h"
 #include "records/ChapterRecordAsset.h"
-#include "story/controller/StorySceneController.h"
 #include "ui/UIController.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_AskConfirm.h"
@@ -175,12 +174,11 @@ void UIMainMenuBehaviour::QuitGame() {
 }
 
 void UIMainMenuBehaviour::StartGame() {
-    // Until the chapter selection opens sections, the start button plays the section the
-    // player was last in (a new game: chapter 1 section 1).
-    ChapterID section(1, 1);
-    if (chapterRecordAsset) section = chapterRecordAsset->ChapterRecord().LastPlayedChapter();
-    StorySceneController::SetCurrentChapterID(section);
-    SceneLoader::LoadSceneAsync("StoryScene", true);
+    if (!chapterSelectionController) {
+        Log::Error("The main menu has no chapter selection controller, so the start button cannot start a section.");
+        return;
+    }
+    chapterSelectionController->LoadLatestChapter();
 }
 
 void UIMainMenuBehaviour::ShowPortrait(int index) {

@@ -20,6 +20,7 @@ class Sprite;
 } // namespace engine
 class AdsRequester;
 class ChapterRecordAsset;
+class ChapterSelectionController;
 class MainMenuController;
 class UIOverlayDefault;
 
@@ -27,7 +28,8 @@ class UIOverlayDefault;
 // ticket or the advert ticket is announced, asking first, the advert one through a
 // rewarded advert), the cover portrait that slides in a new face on request, the
 // start button (its label says "Continue" once the player has gone past the first
-// section, and it plays the last section played), the settings pop-up, and quitting
+// section, and it continues with the latest section through the chapter selection, which
+// asks for a ticket where one is due), the settings pop-up, and quitting
 // (the quit button and the back key with nothing open both ask first).
 //
 // Everything it shows is part of the menu scene, wired by its builder; the chapter record
@@ -48,6 +50,7 @@ public:
     engine::Vector3 punchScale {0.18f, 0.18f, 0.0f};
     float punchDuration = 0.5f;
     ChapterRecordAsset* chapterRecordAsset = nullptr;
+    ChapterSelectionController* chapterSelectionController = nullptr;
     engine::Image* portraitImage = nullptr;
     engine::RectTransform* portraitRectTransform = nullptr;
     std::vector<std::shared_ptr<engine::Sprite>> characterPortraits;
@@ -76,7 +79,7 @@ public:
     void ShowSetting();
     void QuitGame();
     void RandomCharacterPortrait();
-    // Plays the section the player was last in through the loading screen.
+    // Continues with the latest section (a new game: chapter 1 section 1, which is free).
     void StartGame();
     int PortraitIndex() const { return portraitIndex; }
 

@@ -46,6 +46,8 @@ public:
         bool autoplay = false;
         // Where every shown line and menu is written; empty: nowhere.
         std::string transcriptPath;
+        // Quit the run (status 0) once the section has ended and its follow-up shows.
+        bool exitAtEnd = false;
     };
 
     StorySceneContext();
@@ -70,7 +72,8 @@ public:
     ChapterRecordAsset* chapterRecordAsset = nullptr;
     CharacterRelationshipRecordAsset* characterRelationshipRecordAsset = nullptr;
     CharacterGiftingRecordAsset* characterGiftingRecordAsset = nullptr;
-    // The account diamond-locked choices are paid from; null: the game's shared one.
+    // The account diamond-locked choices and the next-section offer spend from (tickets,
+    // diamonds); null: the game's shared one.
     PlayerAccountRecordAsset* playerAccountRecordAsset = nullptr;
     // Where sections were left; null: every section starts at its first line.
     StoryResumeRecordAsset* storyResumeRecordAsset = nullptr;

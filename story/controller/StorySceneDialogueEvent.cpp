@@ -55,6 +55,9 @@ void StorySceneDialogueEvent::OnConversationLineEnd(const dialogue::Subtitle& su
 }
 
 void StorySceneDialogueEvent::OnConversationEnd(const dialogue::Conversation&) {
+    // A conversation cut off (the scene closing, the app quitting) has not finished, even
+    // when the line on screen was its last one.
+    if (System().IsStoppingConversation()) return;
     // The last line shown decides: its conversation (a link may have led into another
     // conversation) and whether it was that conversation's last entry.
     const dialogue::Conversation* conversation = System().MasterDatabase().GetConversation(LastConversationID());

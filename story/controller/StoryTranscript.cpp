@@ -1,5 +1,7 @@
 #include "story/controller/StoryTranscript.h"
 
+#include <utility>
+
 #include "dialogue/DialogueManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -36,10 +38,11 @@ void StoryTranscript::OnEnable() {
     });
     executeConnection = system.OnExecute().Subscribe([this](const dialogue::DialogueEntry& entry) { OnExecute(entry); });
     endConnection = system.OnConversationEnd().Subscribe([this](const dialogue::Conversation& conversation) {
-        Write("END: " + conversation.Title());
+        OnConversationEnd(conversation);
     });
     finishConnection = StorySceneDialogueEvent::OnConversationFinish().Subscribe(
         [this](StorySceneDialogueEvent*, const ConversationFinishEventArgs& args) {
+            finished = true;
             Write("FINISHED: " + args.conversationTitle);
         });
 }
@@ -50,6 +53,13 @@ void StoryTranscript::OnDisable() {
     executeConnection.Disconnect();
     endConnection.Disconnect();
     finishConnection.Disconnect();
+}
+
+// After FINISHED nothing more is written; a conversation cut off is STOPPED, and one that
+// ended elsewhere than at its last entry (no section's end) is END.
+void StoryTranscript::OnConversationEnd(const dialogue::Conversation& conversation) {
+    if (std::exchange(finished, false)) return;
+    Write((System().IsStoppingConversation() ? "STOPPED: " : "END: ") + conversation.Title());
 }
 
 void StoryTranscript::OnExecute(const dialogue::DialogueEntry& entry) {

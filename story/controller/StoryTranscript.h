@@ -9,6 +9,7 @@
 
 namespace dialogue {
 class DialogueSystem;
+class Conversation;
 class DialogueEntry;
 } // namespace dialogue
 
@@ -17,11 +18,12 @@ class DialogueEntry;
 //     June: Hello? Is anybody... oh. Oh, wow.
 //     MENU: 1) Take the key | 2) Ask about Room 7 => 1
 //     FINISHED: CP01_SE01
-//     END: CP01_SE01
 // A line is its speaker's shown name and its text as shown; a menu lists its responses
-// (disabled ones marked "(disabled)") and, once chosen, the number taken; FINISHED names
-// a conversation that ended at its last entry (a section's end), END any conversation
-// that has ended, also one that was stopped (FINISHED comes first). The file is written as the story goes (flushed per item).
+// (disabled ones marked "(disabled)") and, once chosen, the number taken. Every
+// conversation that ends gets one closing item: FINISHED when it ran to its last entry
+// (a section's end), STOPPED when it was cut off (the scene closed or the game quit
+// mid-scene), END when it ended at another entry. The file is written as the story goes
+// (flushed per item).
 class StoryTranscript : public engine::Component {
 public:
     // Settings.
@@ -38,9 +40,11 @@ private:
     void Write(const std::string& line);
     void Fail();
     void OnExecute(const dialogue::DialogueEntry& entry);
+    void OnConversationEnd(const dialogue::Conversation& conversation);
 
     std::ofstream file;
     bool failed = false; // reported once; nothing more is written
+    bool finished = false; // the conversation ending now was reported FINISHED
     struct Offered {
         std::string text;
         bool enabled;

@@ -79,10 +79,8 @@ TEST(StorySectionEndToEndTest, CP01SE01PlaysToItsEndAndUnlocksItsCG) {
         EXPECT_NE(line.find(" => 1"), std::string::npos) << "autoplay takes the first response: " << line;
     }
     EXPECT_GE(menus, 1);
-    // The section's conversation ends at its last entry, and the scene waits there.
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "FINISHED: CP01_SE01");
-    EXPECT_EQ(lines.back(), "END: CP01_SE01");
+    // The section's conversation ends at its last entry, and nothing more is written.
+    EXPECT_EQ(lines.back(), "FINISHED: CP01_SE01");
 
     const std::string record = ReadText(folder / "data" / "chapterRecord.dat");
     EXPECT_NE(record.find("\"cgRecordModels\":[{\"id\":\"CG_CP01_01\",\"isAvailable\":false}]"), std::string::npos)
@@ -218,6 +216,52 @@ TEST(StorySectionEndToEndTest, ATranscriptOrScreenshotThatCannotBeWrittenFailsTh
         const int status = PlayFirstSection(game, folder, std::string("--language en --no-render --fixed-dt 0.2 ") + c.flags);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.name << ": see " << folder / "log.txt";
         EXPECT_NE(ReadText(folder / "log.txt").find(c.error), std::string::npos) << c.name << ": see " << folder / "log.txt";
+    }
+    fs::remove_all(root);
+}
+
+} // namespace
+
+namespace {
+
+// A section cut off at quit is STOPPED in the transcript, never FINISHED; with
+// --exit-at-end the run plays the section to its end, shows the next-section offer and
+// quits on its own with status 0.
+TEST(StorySectionEndToEndTest, TheTranscriptTellsASectionCutOffFromOnePlayedToItsEnd) {
+    const fs::path game = GameExecutable();
+    if (!fs::exists(game)) GTEST_SKIP() << "the game executable is not built: " << game;
+    struct Case {
+        const char* name;
+        const char* flags;
+        const char* lastLine;
+        bool exitsAtEnd;
+    };
+    const Case cases[] = {
+        {"quit mid-scene", "--frames 60", "STOPPED: CP01_SE01", false},
+        {"exit at end", "--exit-at-end --frames 20000", "FINISHED: CP01_SE01", true},
+    };
+    const fs::path root = fs::temp_directory_path() / ("story-e2e-stopped-" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        const fs::path folder = root / c.name;
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+        const fs::path transcript = folder / "transcript.txt";
+        const int status = PlayFirstSection(game, folder,
+                                            std::string("--language en --no-render --autoplay --fixed-dt 0.2 --transcript '") +
+                                                transcript.string() + "' " + c.flags);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": see " << folder / "log.txt";
+        const std::vector<std::string> lines = ReadLines(transcript);
+        ASSERT_FALSE(lines.empty()) << c.name;
+        EXPECT_EQ(lines.back(), c.lastLine) << c.name;
+        const std::string log = ReadText(folder / "log.txt");
+        EXPECT_EQ(log.find("--exit-at-end: the story has ended and its follow-up dialog shows; quitting.") != std::string::npos,
+                  c.exitsAtEnd)
+            << c.name;
+        if (c.exitsAtEnd) {
+            const std::string record = ReadText(folder / "data" / "chapterRecord.dat");
+            EXPECT_NE(record.find("{\"chapterID\":{\"chapter\":1,\"section\":2},\"isAvailable\":true"), std::string::npos)
+                << record;
+        }
     }
     fs::remove_all(root);
 }
