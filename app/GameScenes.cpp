@@ -19,6 +19,7 @@
 #include "app/start/StartScene.h"
 #include "app/trialend/TrialEndSceneBehaviour.h"
 #include "content/story/StoryContentTypes.h"
+#include "content/story/StorySceneModel.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
 #include "economy/HouseAdvert.h"
@@ -65,6 +66,10 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     context->fallbackMenuScene = StartScene::SCENE_NAME;
     context->loadScene = [](const std::string& scene, bool useLoadingScene) {
         SceneLoader::LoadSceneAsync(scene, useLoadingScene);
+    };
+    // A section is shipped when its scene model is in the content catalogs.
+    context->hasSection = [](const ChapterID& id) {
+        return engine::Assets::System().Catalog().Find(StorySceneModel::Address(id)) != nullptr;
     };
     context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript"), options.Has("--exit-at-end")};
     if (options.Has("--chapter")) {

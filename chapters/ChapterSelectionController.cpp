@@ -15,6 +15,7 @@
 #include "story/controller/StorySceneController.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_AskConfirm.h"
+#include "ui/UIDialog_Notice.h"
 #include "ui/UIManager.h"
 
 bool ChapterSelectionController::isLoadingChapter = false;
@@ -77,11 +78,33 @@ void ChapterSelectionController::HandleChapterSelect(ChapterID id, const std::sh
         operation->Fail();
         return;
     }
+    if (!IsShipped(id)) {
+        RefuseUnshipped(id, operation);
+        return;
+    }
     if (IsFreeToStart(chapterRecordAsset->ChapterRecord(), id)) {
         Grant(operation);
         return;
     }
     AskStoryTicket(operation);
+}
+
+bool ChapterSelectionController::IsShipped(const ChapterID& id) {
+    const std::function<bool(const ChapterID&)>& hasSection = StorySceneContext::Active().hasSection;
+    return !hasSection || hasSection(id);
+}
+
+// A section this build does not have yet is never charged for: the player hears that it
+// comes later, and the request fails once the notice is closed.
+void ChapterSelectionController::RefuseUnshipped(const ChapterID& id, const std::shared_ptr<Operation>& operation) {
+    engine::Log::Warning(id.Identifier() + " is not in this build's story; it is not started and nothing is spent.");
+    UIDialog_Notice* notice = UIDialogController::SpawnDialogNotice(true);
+    if (!notice) {
+        operation->Fail();
+        return;
+    }
+    notice->SetDialogText(UIManager::GetLocalizedText("CHAPTER_NOT_YET_AVAILABLE"));
+    notice->OnClose.Subscribe([operation] { operation->Fail(); }).Release();
 }
 
 void ChapterSelectionController::Grant(const std::shared_ptr<Operation>& operation) {

@@ -76,6 +76,8 @@ private:
     void HandleChapterSelect(ChapterID id, const std::shared_ptr<Operation>& operation);
     void AskStoryTicket(const std::shared_ptr<Operation>& operation);
     void AskDiamondSubstitute(const std::shared_ptr<Operation>& operation);
+    static bool IsShipped(const ChapterID& id);
+    void RefuseUnshipped(const ChapterID& id, const std::shared_ptr<Operation>& operation);
     void Grant(const std::shared_ptr<Operation>& operation);
     void LoadRequestedChapter();
 

@@ -89,6 +89,9 @@ public:
     // How the story changes scenes (the app's scene loader, with or without its loading
     // screen); empty: straight through the scene manager.
     std::function<void(const std::string& sceneName, bool useLoadingScene)> loadScene;
+    // Whether this build ships a section's content (the chapter selection charges nothing
+    // for one it lacks); empty: every section counts as shipped.
+    std::function<bool(const ChapterID&)> hasSection;
 
     // ---- What the scene keeps here while it runs ---------------------------------------
     // The active controller (null when none lives).

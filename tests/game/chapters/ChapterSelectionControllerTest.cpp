@@ -222,3 +222,30 @@ TEST_F(ChapterSelectionWorld, LoadLatestChapterStartsTheHighestAvailableSection)
 }
 
 } // namespace
+
+namespace {
+
+// A section the build does not ship is never charged for, free or not: a notice says it
+// comes later and the request fails when the notice closes.
+TEST_F(ChapterSelectionWorld, ASectionThisBuildLacksSpendsNothingAndFailsAfterItsNotice) {
+    context.hasSection = [](const ChapterID& id) { return id == ChapterID(1, 1); };
+    for (const ChapterID id : {ChapterID(1, 2), ChapterID(1, 3)}) {
+        ChapterSelectionOutcome outcome;
+        std::shared_ptr<Operation> operation = ChapterSelectionController::LoadChapter(id);
+        ASSERT_NE(operation, nullptr);
+        outcome.Listen(operation);
+        Step(2);
+        EXPECT_EQ(OpenQuestion(), nullptr) << id.Identifier() << ": no ticket question";
+        EXPECT_FALSE(outcome.heard);
+        UIDialogController::Instance()->QueueHead()->Close();
+        Step(4);
+        EXPECT_TRUE(outcome.heard && std::holds_alternative<OperationResultFail>(outcome.result)) << id.Identifier();
+        EXPECT_EQ(Account().StoryTicketAmount(), 1);
+        EXPECT_FALSE(Record().isChapterUnlock(id));
+    }
+    EXPECT_TRUE(loads.empty());
+    EXPECT_NE(ChapterSelectionController::LoadChapter(ChapterID(1, 1)), nullptr);
+    EXPECT_EQ(loads, (std::vector<std::string> {"StoryScene"}));
+}
+
+} // namespace
