@@ -22,12 +22,12 @@
 #include "story/controller/StartConversationBehaviour.h"
 #include "story/controller/StoryAutoplay.h"
 #include "story/controller/StoryEndingStandIn.h"
-#include "story/controller/StoryIntroStandIn.h"
 #include "story/controller/StoryLocationPrefab.h"
 #include "story/controller/StorySceneController.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
 #include "story/controller/StoryTranscript.h"
+#include "story/controls/StoryControlsPrefab.h"
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/relationship/CharacterRelationshipLuaFunctions.h"
 #include "story/relationship/StoryCharacterRelationshipController.h"
@@ -151,9 +151,9 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     controller->dialoguePanel = panel;
     luaFunctions->storySceneController = controller;
 
-    auto* intro = flowObject->AddComponent<StoryIntroStandIn>();
-    intro->storySceneController = controller;
-    intro->storySceneFlowController = flow;
+    // The conversation controls: the intro banner, the control bar and skip, the story
+    // menu, the log and the keys.
+    StoryControlsPrefab::Build(scene, {context, *controller, *flow, *runtime, *panel});
 
     const StorySceneContext::DesignerOptions& options = context.designerOptions;
     if (options.autoplay) {
