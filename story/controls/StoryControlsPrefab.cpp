@@ -48,7 +48,7 @@ namespace {
 
 // The story screen's dusk glass, as the dialogue box wears it.
 constexpr Color GLASS {0.075f, 0.05f, 0.115f, 0.80f};
-constexpr Color GLASS_DEEP {0.065f, 0.04f, 0.10f, 0.95f};
+constexpr Color GLASS_DEEP {0.065f, 0.04f, 0.10f, 0.97f};
 constexpr Color GLASS_RIM {1.0f, 0.86f, 0.93f, 0.18f};
 constexpr Color SHADOW {0.0f, 0.0f, 0.0f, 0.30f};
 constexpr Color SOFT_INK {0.98f, 0.80f, 0.89f, 1.0f};
@@ -206,7 +206,28 @@ StoryIntroBehaviour* BuildIntro(Scene& scene, const StoryControlsPrefab::Parts& 
     return intro;
 }
 
-StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton) {
+// A wide button of the story menu: an icon and a label, laid out by the menu's list.
+Button* AddMenuButton(RectTransform* list, const std::string& name, const std::string& icon, const std::string& key,
+                      const std::string& fallback) {
+    UITheme::ButtonParts parts = UITheme::AddButton(list, name, {0.0f, 0.0f}, {MENU_WIDTH - 80.0f, MENU_BUTTON_HEIGHT},
+                                                    UITheme::ButtonKind::Secondary);
+    parts.fill->SetColor(Color {1.0f, 1.0f, 1.0f, 0.10f});
+    parts.button->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(MENU_BUTTON_HEIGHT);
+    if (std::shared_ptr<Sprite> sprite = Icon(icon)) {
+        auto* image = AddAnchored(parts.labelRect, "Icon", {0.0f, 0.5f}, {8.0f, 0.0f}, {52.0f, 52.0f})
+                          ->gameObject()->AddComponent<Image>(sprite);
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+    }
+    RectTransform* labelRect = AddAnchored(parts.labelRect, "Text", {0.0f, 0.5f}, {84.0f, 0.0f}, {MENU_WIDTH - 260.0f, 80.0f});
+    RichText* label = AddText(labelRect, key, fallback, UIStyle::BUTTON_LABEL_SIZE, LIGHT_INK, true);
+    label->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    label->SetWrap(false);
+    label->SetAutoSize(true, 30.0f, UIStyle::BUTTON_LABEL_SIZE);
+    return parts.button;
+}
+
+StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Button** helpButton) {
     RectTransform* menuRect = UIStyle::AddRect(screen, "StoryMenu", {0.0f, 0.0f}, {MENU_WIDTH, 0.0f});
     menuRect->SetAnchorMin({0.0f, 0.0f});
     menuRect->SetAnchorMax({0.0f, 1.0f});
@@ -233,20 +254,8 @@ StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton) {
     layout->SetChildForceExpandWidth(true);
     layout->SetChildForceExpandHeight(false);
 
-    UITheme::ButtonParts log = UITheme::AddButton(list, "LogButton", {0.0f, 0.0f}, {MENU_WIDTH - 80.0f, MENU_BUTTON_HEIGHT},
-                                                  UITheme::ButtonKind::Secondary);
-    log.fill->SetColor(Color {1.0f, 1.0f, 1.0f, 0.10f});
-    log.button->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(MENU_BUTTON_HEIGHT);
-    if (std::shared_ptr<Sprite> sprite = Icon("Log")) {
-        auto* icon = AddAnchored(log.labelRect, "Icon", {0.0f, 0.5f}, {8.0f, 0.0f}, {52.0f, 52.0f})
-                         ->gameObject()->AddComponent<Image>(sprite);
-        icon->SetPreserveAspect(true);
-        icon->SetRaycastTarget(false);
-    }
-    RectTransform* labelRect = AddAnchored(log.labelRect, "Text", {0.0f, 0.5f}, {84.0f, 0.0f}, {240.0f, 80.0f});
-    RichText* label = AddText(labelRect, "UI_STORY_LOG", "Log", UIStyle::BUTTON_LABEL_SIZE, LIGHT_INK, true);
-    label->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    *logButton = log.button;
+    *logButton = AddMenuButton(list, "LogButton", "Log", "UI_STORY_LOG", "Log");
+    *helpButton = AddMenuButton(list, "KeyHelpButton", "Keys", "UI_STORY_HELP_TITLE", "Keys");
 
     auto* menu = menuRect->gameObject()->AddComponent<StoryMenuBehaviour>();
     menuRect->gameObject()->SetActive(true);
@@ -378,7 +387,8 @@ void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
     root->AddComponent<Canvas>()->SetSortOrder(CONTROLS_SORT_ORDER);
 
     Button* logButton = nullptr;
-    StoryMenuBehaviour* menu = BuildStoryMenu(screen, &logButton);
+    Button* helpButton = nullptr;
+    StoryMenuBehaviour* menu = BuildStoryMenu(screen, &logButton, &helpButton);
     UIStorySceneControlBar* bar = BuildControlBar(screen, parts, menu);
     UIOverlay* logOverlay = nullptr;
     StoryDialogueLogBehaviour* log = BuildLog(scene, root, parts, &logOverlay);
@@ -391,7 +401,12 @@ void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
     keys->controlBar = bar;
     keys->dialogueLog = log;
     keys->logOverlay = logOverlay;
-    keys->helpOverlay = BuildHelp(scene);
+    UIOverlay* help = BuildHelp(scene);
+    keys->helpOverlay = help;
+    helpButton->OnClick().Subscribe([menu, help] {
+        menu->Hide();
+        help->Show(true);
+    }).Release();
     keys->dialoguePanel = &parts.panel;
     keys->dialogueSystem = &parts.context.System();
     root->SetActive(true);

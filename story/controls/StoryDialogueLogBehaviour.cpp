@@ -80,11 +80,21 @@ void StoryDialogueLogBehaviour::ShowLogPanel(UIOverlay* overlay) {
     if (overlay) overlay->Show(true);
 }
 
+// The content hangs from the top of the view; it is moved directly rather than through
+// normalised positions, which mean nothing while the overlay is still scaling in.
 void StoryDialogueLogBehaviour::ScrollToNewest() {
-    if (!scrollRect || !scrollRect->Content()) return;
-    engine::LayoutRebuilder::Rebuild(*scrollRect->Content());
+    engine::RectTransform* content = scrollRect ? scrollRect->Content() : nullptr;
+    if (!content) return;
+    engine::LayoutRebuilder::Rebuild(*content);
     scrollRect->SetVelocity({0.0f, 0.0f});
-    scrollRect->SetNormalizedPosition({0.0f, 0.0f});
+    content->SetAnchoredPosition({content->AnchoredPosition().x, Overflow()});
+}
+
+float StoryDialogueLogBehaviour::Overflow() const {
+    engine::RectTransform* content = scrollRect ? scrollRect->Content() : nullptr;
+    const auto* view = scrollRect ? dynamic_cast<const engine::RectTransform*>(scrollRect->transform()) : nullptr;
+    if (!content || !view) return 0.0f;
+    return std::max(0.0f, content->GetRect().height - view->GetRect().height);
 }
 
 // The wheel scrolls the log while its overlay is the top one.
@@ -93,11 +103,8 @@ void StoryDialogueLogBehaviour::Update() {
     const float notches = StoryControlKeys::WheelDelta();
     engine::RectTransform* content = scrollRect->Content();
     if (notches == 0.0f || !content) return;
-    const auto* view = dynamic_cast<const engine::RectTransform*>(scrollRect->transform());
-    const float overflow = content->GetRect().height - (view ? view->GetRect().height : 0.0f);
-    if (overflow <= 0.0f) return;
-    engine::Vector2 position = scrollRect->NormalizedPosition();
-    position.y = std::clamp(position.y + notches * WHEEL_STEP / overflow, 0.0f, 1.0f);
+    engine::Vector2 position = content->AnchoredPosition();
+    position.y = std::clamp(position.y - notches * WHEEL_STEP, 0.0f, Overflow());
     scrollRect->SetVelocity({0.0f, 0.0f});
-    scrollRect->SetNormalizedPosition(position);
+    content->SetAnchoredPosition(position);
 }

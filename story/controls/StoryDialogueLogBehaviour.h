@@ -68,6 +68,8 @@ public:
 private:
     dialogue::DialogueSystem& System() const;
     void ScrollToNewest();
+    // How far the content reaches below the view.
+    float Overflow() const;
 
     std::map<int, std::shared_ptr<const StoryCharacterUIModel>> characterModels;
     std::deque<std::string> entries;

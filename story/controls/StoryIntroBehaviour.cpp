@@ -52,10 +52,18 @@ void StoryIntroBehaviour::ApplyChapterTitle(const std::string& chapterIdentifier
     if (titleText) titleText->SetText(std::string(parts[1]));
 }
 
+// The table's text in the current language; empty for a section it lacks or leaves blank
+// (the runtime's lookup answers those with the key itself).
+std::string StoryIntroBehaviour::ChapterTitle(const std::string& chapterIdentifier) const {
+    if (!chapterTitlesTable || !chapterTitlesTable->HasField(chapterIdentifier)) return {};
+    std::string text = chapterTitlesTable->GetFieldText(chapterIdentifier);
+    return text == chapterIdentifier ? std::string() : text;
+}
+
 void StoryIntroBehaviour::StartIntro() {
     const std::optional<ChapterID>& id = StorySceneController::CurrentChapterID();
     const std::string identifier = id ? id->Identifier() : std::string("(none)");
-    ApplyChapterTitle(identifier, chapterTitlesTable ? chapterTitlesTable->GetFieldText(identifier) : std::string());
+    ApplyChapterTitle(identifier, ChapterTitle(identifier));
 
     if (canvas) canvas->SetEnabled(true);
     PlayBanner();

@@ -59,6 +59,8 @@ public:
     // Fills the two texts from a title text "Section;Title"; anything else leaves them as
     // they are and logs a warning naming the section identifier.
     void ApplyChapterTitle(const std::string& chapterIdentifier, const std::string& title);
+    // The section's title text, empty when the table has none.
+    std::string ChapterTitle(const std::string& chapterIdentifier) const;
 
     void Awake() override;
     void OnEnable() override;

@@ -49,7 +49,10 @@ void StoryKeyboardControls::Update() {
         helpOverlay->Show(false);
         return;
     }
-    if (IsCovered()) return;
+    // What lies on top takes the keys, the dialogue's continue keys too.
+    const bool covered = IsCovered();
+    if (dialoguePanel) dialoguePanel->continueWithKeys = !covered;
+    if (covered) return;
     if (help) ToggleHelp();
     else if (autoKey && controlBar) controlBar->ToggleAutoDialogue();
     else if (log && dialogueLog) dialogueLog->ShowLogPanel(logOverlay);
@@ -63,7 +66,7 @@ void StoryKeyboardControls::ToggleHelp() {
 // One read line at a time, quick enough to see them pass.
 void StoryKeyboardControls::SkipReadLine() {
     if (!dialoguePanel || !dialoguePanel->IsShowingLine() || !IsShownLineRead()) return;
-    const double now = engine::Time::RealtimeSinceStartup();
+    const double now = engine::Time::UnscaledTime();
     if (now < nextReadSkip) return;
     nextReadSkip = now + readSkipInterval;
     dialoguePanel->ContinueConversation();

@@ -31,7 +31,7 @@ public:
     UIDialoguePanel* dialoguePanel = nullptr;
     // Null: the game's one runtime.
     dialogue::DialogueSystem* dialogueSystem = nullptr;
-    // Seconds of real time between two lines run through with Ctrl.
+    // Seconds (unscaled) between two lines run through with Ctrl.
     float readSkipInterval = 0.06f;
 
     // Whether the line showing now had been read before.

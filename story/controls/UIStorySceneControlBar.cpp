@@ -15,8 +15,9 @@
 #include "ui/dialogue/UIDialoguePanel.h"
 
 void UIStorySceneControlBar::OnEnable() {
-    if (autoButton && autoButton->button) {
-        connections.push_back(autoButton->button->OnClick().Subscribe([this] { ToggleAutoDialogue(); }));
+    // The toggle may not have found its button yet; it is the one on its object.
+    if (engine::Button* button = autoButton ? autoButton->gameObject()->GetComponent<engine::Button>() : nullptr) {
+        connections.push_back(button->OnClick().Subscribe([this] { ToggleAutoDialogue(); }));
     }
     if (skipButton) connections.push_back(skipButton->OnClick().Subscribe([this] { SkipDialogue(); }));
     if (settingButton) connections.push_back(settingButton->OnClick().Subscribe([this] { ShowSetting(); }));
@@ -36,6 +37,14 @@ void UIStorySceneControlBar::Start() {
     engine::PreferenceStore::SetInt(PLAYER_PREFS_KEY_SKIP_DIALOGUE, 0);
     if (settingButton) settingButton->gameObject()->SetActive(settingPanel != nullptr);
     LoadControlBarSetting();
+}
+
+// The toggle flips itself on every click, before or after this bar hears it; the bar's
+// answer is what counts.
+void UIStorySceneControlBar::LateUpdate() {
+    if (autoButton && storySceneController && autoButton->IsOn() != storySceneController->IsAuto()) {
+        LoadControlBarSetting();
+    }
 }
 
 void UIStorySceneControlBar::LoadControlBarSetting() {

@@ -46,6 +46,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void Skip();
