@@ -1,5 +1,4 @@
 #include "story/controller/StorySceneController.h"
-#include "story/controls/SkipDialogue.h"
 
 #include <cmath>
 
@@ -24,6 +23,7 @@
 #include "story/controller/StoryLocationRuntimeObject.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
+#include "story/controls/SkipDialogue.h"
 #include "story/presenters/StoryCGBehaviour.h"
 #include "story/presenters/StoryItemBehaviour.h"
 #include "story/stage/CharacterCamera.h"

@@ -262,9 +262,10 @@ StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Bu
     return menu;
 }
 
+} // namespace
+
 // The log: a scroll view of one rich text that grows with its lines.
-StoryDialogueLogBehaviour* BuildLog(Scene& scene, GameObject* owner, const StoryControlsPrefab::Parts& parts,
-                                    UIOverlay** overlay) {
+StoryControlsPrefab::Log StoryControlsPrefab::BuildLog(Scene& scene, GameObject& owner, dialogue::DialogueSystem& system) {
     Overlay built = BuildOverlay(scene, "Story Log", LOG_PANEL, "UI_STORY_LOG_TITLE", "Dialogue Log", "LogCloseButton");
     const Vector2 viewSize {LOG_PANEL.x - 160.0f, LOG_PANEL.y - 220.0f};
     RectTransform* view = UIStyle::AddRect(built.panel, "Viewport", {0.0f, -60.0f}, viewSize);
@@ -282,10 +283,10 @@ StoryDialogueLogBehaviour* BuildLog(Scene& scene, GameObject* owner, const Story
     scroll->SetHorizontal(false);
     scroll->SetMovementType(ScrollRect::MovementType::Elastic);
 
-    auto* log = owner->AddComponent<StoryDialogueLogBehaviour>();
+    auto* log = owner.AddComponent<StoryDialogueLogBehaviour>();
     log->allLogText = text;
     log->scrollRect = scroll;
-    log->dialogueSystem = &parts.context.System();
+    log->dialogueSystem = &system;
     if (Assets::Exists() || !Assets::ContentDirFromEnvironment().empty()) {
         auto handle = std::make_shared<AssetListHandle<StoryCharacterUIModel>>(
             Assets::LoadLabelNow<StoryCharacterUIModel>(UI_MODEL_LABEL));
@@ -294,9 +295,10 @@ StoryDialogueLogBehaviour* BuildLog(Scene& scene, GameObject* owner, const Story
             log->storyCharacterUIModels.push_back(std::shared_ptr<const StoryCharacterUIModel>(handle, model));
         }
     }
-    *overlay = built.overlay;
-    return log;
+    return {log, built.overlay};
 }
+
+namespace {
 
 struct HelpRow {
     const char* keys;
@@ -390,8 +392,9 @@ void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
     Button* helpButton = nullptr;
     StoryMenuBehaviour* menu = BuildStoryMenu(screen, &logButton, &helpButton);
     UIStorySceneControlBar* bar = BuildControlBar(screen, parts, menu);
-    UIOverlay* logOverlay = nullptr;
-    StoryDialogueLogBehaviour* log = BuildLog(scene, root, parts, &logOverlay);
+    const Log built = BuildLog(scene, *root, parts.context.System());
+    StoryDialogueLogBehaviour* log = built.behaviour;
+    UIOverlay* logOverlay = built.overlay;
     logButton->OnClick().Subscribe([menu, log, logOverlay] {
         menu->Hide();
         log->ShowLogPanel(logOverlay);

@@ -16,6 +16,12 @@ class Scene;
 // keys. Objects belong to the scene; call before the runtime's object and the controller
 // are activated, after every other component of the runtime's object is added (the skip
 // must hear each line last).
+class StoryDialogueLogBehaviour;
+class UIOverlay;
+namespace dialogue {
+class DialogueSystem;
+}
+
 class StoryControlsPrefab {
 public:
     // Sort orders: the bar and menu over the dialogue panel, the overlays over them, the
@@ -33,5 +39,13 @@ public:
         UIDialoguePanel& panel;
     };
 
+    struct Log {
+        StoryDialogueLogBehaviour* behaviour = nullptr;
+        UIOverlay* overlay = nullptr;
+    };
+
     static void Build(engine::Scene& scene, const Parts& parts);
+    // The dialogue log on `owner` and its full-screen overlay (closed), with the shipped
+    // characters' colours; names are looked up in `system`.
+    static Log BuildLog(engine::Scene& scene, engine::GameObject& owner, dialogue::DialogueSystem& system);
 };
