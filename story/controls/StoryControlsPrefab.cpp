@@ -228,6 +228,10 @@ Button* AddMenuButton(RectTransform* list, const std::string& name, const std::s
 }
 
 StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Button** helpButton) {
+    RectTransform* dismiss = UIStyle::AddStretched(screen, "StoryMenuDismiss");
+    dismiss->gameObject()->AddComponent<Image>()->SetColor(Color {0.0f, 0.0f, 0.0f, 0.25f});
+    auto* dismissButton = dismiss->gameObject()->AddComponent<Button>();
+    dismissButton->SetTransition(Selectable::Transition::None);
     RectTransform* menuRect = UIStyle::AddRect(screen, "StoryMenu", {0.0f, 0.0f}, {MENU_WIDTH, 0.0f});
     menuRect->SetAnchorMin({0.0f, 0.0f});
     menuRect->SetAnchorMax({0.0f, 1.0f});
@@ -235,7 +239,7 @@ StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Bu
     menuRect->SetAnchoredPosition({0.0f, 0.0f});
     menuRect->gameObject()->SetActive(false);
     auto* image = menuRect->gameObject()->AddComponent<Image>();
-    image->SetColor(GLASS_DEEP);
+    image->SetColor(GLASS_DEEP.WithAlpha(1.0f));
     UIStyle::AddRect(menuRect, "Edge", {MENU_WIDTH * 0.5f - 2.0f, 0.0f}, {4.0f, 1080.0f})->gameObject()
         ->AddComponent<Image>()->SetColor(UIStyle::ACCENT.WithAlpha(0.7f));
 
@@ -258,6 +262,7 @@ StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Bu
     *helpButton = AddMenuButton(list, "KeyHelpButton", "Keys", "UI_STORY_HELP_TITLE", "Keys");
 
     auto* menu = menuRect->gameObject()->AddComponent<StoryMenuBehaviour>();
+    menu->dismissButton = dismissButton;
     menuRect->gameObject()->SetActive(true);
     return menu;
 }

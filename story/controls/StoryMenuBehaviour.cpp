@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 
@@ -12,9 +13,16 @@ void StoryMenuBehaviour::Awake() {
         defaultPosition = rectTransform->AnchoredPosition();
         slideDistance = rectTransform->GetRect().width;
     }
-    // Already hidden: this only stops a slide that was set going before.
+    // Already hidden, so this does nothing; the dismiss layer starts off.
+    if (dismissButton) dismissButton->gameObject()->SetActive(false);
     Hide();
 }
+
+void StoryMenuBehaviour::OnEnable() {
+    if (dismissButton) dismissClick = dismissButton->OnClick().Subscribe([this] { Hide(); });
+}
+
+void StoryMenuBehaviour::OnDisable() { dismissClick.Disconnect(); }
 
 void StoryMenuBehaviour::OnDestroy() {
     if (slide) slide->Kill();
@@ -23,12 +31,14 @@ void StoryMenuBehaviour::OnDestroy() {
 void StoryMenuBehaviour::Show() {
     if (isShow) return;
     isShow = true;
+    if (dismissButton) dismissButton->gameObject()->SetActive(true);
     SlideTo(slideDistance);
 }
 
 void StoryMenuBehaviour::Hide() {
     if (!isShow) return;
     isShow = false;
+    if (dismissButton) dismissButton->gameObject()->SetActive(false);
     SlideTo(defaultPosition.x);
 }
 

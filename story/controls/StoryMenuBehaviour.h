@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/tweens/Tween.h"
 
 namespace engine {
+class Button;
 class Image;
 class RectTransform;
 } // namespace engine
@@ -20,6 +22,9 @@ public:
 
     // Settings.
     float slideDuration = 0.3f;
+    // A see-through button over the rest of the screen, active while the menu shows: a tap
+    // beside the menu closes it. Optional.
+    engine::Button* dismissButton = nullptr;
 
     void Show();
     void Hide();
@@ -28,6 +33,8 @@ public:
     float SlideDistance() const { return slideDistance; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -39,4 +46,5 @@ private:
     float slideDistance = 0.0f;
     bool isShow = false;
     engine::TweenPtr slide;
+    engine::Connection dismissClick;
 };

@@ -28,7 +28,11 @@ void UIStorySceneControlBar::OnEnable() {
     if (storySceneController) {
         connections.push_back(storySceneController->OnInitialise.Subscribe([this] { LoadControlBarSetting(); }));
     }
-    connections.push_back(UIController::OnEmptyBack().Subscribe([this] { BackMenu(); }));
+    // The back key closes the open story menu before it asks to leave.
+    connections.push_back(UIController::OnEmptyBack().Subscribe([this] {
+        if (storyMenu && storyMenu->IsShow()) storyMenu->Hide();
+        else BackMenu();
+    }));
 }
 
 void UIStorySceneControlBar::OnDisable() { connections.clear(); }
@@ -42,6 +46,10 @@ void UIStorySceneControlBar::Start() {
 // The toggle flips itself on every click, before or after this bar hears it; the bar's
 // answer is what counts.
 void UIStorySceneControlBar::LateUpdate() {
+    // The settings panel may be assigned after the bar has started.
+    if (settingButton && settingButton->gameObject()->ActiveSelf() != (settingPanel != nullptr)) {
+        settingButton->gameObject()->SetActive(settingPanel != nullptr);
+    }
     if (autoButton && storySceneController && autoButton->IsOn() != storySceneController->IsAuto()) {
         LoadControlBarSetting();
     }

@@ -17,7 +17,8 @@ class Button;
 // showing IsAuto), skip to the next choice, settings, back to the main menu, and the
 // story menu. The first skip of every story scene asks for confirmation; later skips in
 // the same scene go at once. Going back to the menu always asks. While the bar is enabled,
-// the back key with nothing open goes back to the menu (UIController::OnEmptyBack).
+// the back key with nothing open closes the story menu, else goes back to the menu
+// (UIController::OnEmptyBack).
 //
 // The settings button shows `settingPanel`, and is hidden while no panel is assigned.
 // Every field is a non-owning reference into the scene.

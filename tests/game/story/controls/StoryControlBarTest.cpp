@@ -140,6 +140,18 @@ TEST_F(StoryControlBarTest, TheStoryMenuSlidesInByItsWidthAndBack) {
     bar->storyMenuButton->Press();
     Run(menu->slideDuration + STEP);
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, rest);
+
+    // A tap beside the open menu, or the back key, closes it before anything else.
+    intro->ForceEnd(); // the intro's backdrop is over the screen until it ends
+    menu->Show();
+    Frame(STEP);
+    Tap(menu->dismissButton->gameObject());
+    EXPECT_FALSE(menu->IsShow());
+    menu->Show();
+    engine::Input::InjectBackKey();
+    Frame(STEP);
+    EXPECT_FALSE(menu->IsShow());
+    EXPECT_EQ(Asked(), nullptr);
 }
 
 } // namespace
