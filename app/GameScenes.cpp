@@ -91,6 +91,8 @@ engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
         GameSceneServices::Build(scene);
         // The names of the shipped table, in every language (looked up when a name is switched).
         if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
+        // The intro banner's chapter titles.
+        if (!context->chapterTitlesTextTable) context->chapterTitlesTextTable = LocalizationAssets::ChapterTitlesTextTable();
         StoryScene::Build(scene, *context);
     };
 }

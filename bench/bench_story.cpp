@@ -3,7 +3,8 @@
 // shipped art: the lobby behind four characters who blink and talk the whole time, the
 // three cameras shaking as the camera-shake command shakes them, and the key CG panning
 // in front, started again whenever its pan ends. Measured as the update alone and as
-// update plus an offscreen render at 1920x1080. Last, the real story scene opened on
+// update plus an offscreen render at 1920x1080, and with the dialogue log open over it
+// (twenty lines). Last, the real story scene opened on
 // chapter 1 section 1: from its first frame to its first line shown.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,14 @@
 #include "story/characters/StoryCharacterRuntimeObject.h"
 #include "story/controller/StoryLocationPrefab.h"
 #include "story/controller/StoryLocationRuntimeObject.h"
+#include "story/controls/StoryControlsPrefab.h"
+#include "story/controls/StoryDialogueLogBehaviour.h"
+#include "dialogue/database/Actor.h"
+#include "dialogue/database/DialogueDatabase.h"
+#include "dialogue/database/DialogueEntry.h"
+#include "dialogue/flow/Subtitle.h"
+#include "ui/UIController.h"
+#include "ui/UIOverlay.h"
 #include "story/presenters/StoryCGBehaviour.h"
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/stage/CharacterCamera.h"
@@ -63,7 +72,8 @@ const std::vector<int> CAST {5, 6, 7, 10};
 class StoryStageBench {
 public:
     // `panCG`: the CG pans in front of the stage; otherwise it stays parked below the view.
-    bool Build(std::string& error, bool panCG = true) {
+    // `withLog`: the dialogue log's overlay is open in front, holding twenty lines.
+    bool Build(std::string& error, bool panCG = true, bool withLog = false) {
         engine::Log::SetStderrEnabled(false);
         engine::Time::Reset();
         engine::TweenManager::KillAll();
@@ -92,9 +102,36 @@ public:
         } else {
             cg_->transform()->SetLocalPosition({0.0f, -30.0f, 0.0f});
         }
+        if (withLog) OpenLog();
         // Past the entrances and fades: what stays is blinking, talking, shaking and panning.
         for (int i = 0; i < 90; ++i) Frame(nullptr);
         return true;
+    }
+
+    // Twenty lines of the cast, long enough to wrap, in the log's overlay.
+    void OpenLog() {
+        engine::Scene& scene = *scene_;
+        scene.CreateGameObject("UIController")->AddComponent<UIController>();
+        dialogue::DialogueDatabase database;
+        const char* names[] = {"Ye", "Kit", "Lam", "White"};
+        for (std::size_t i = 0; i < CAST.size(); ++i) {
+            dialogue::Actor actor(CAST[i]);
+            actor.SetName(names[i]);
+            database.actors.push_back(actor);
+        }
+        system_.LoadDatabase(std::move(database));
+        const StoryControlsPrefab::Log log = StoryControlsPrefab::BuildLog(scene, *scene.CreateGameObject("Log"), system_);
+        Frame(nullptr);
+        lines_.resize(StoryDialogueLogBehaviour::MAX_ENTRIES, dialogue::DialogueEntry(0));
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            lines_[i].SetDialogueText("The sign says VACANCY again, and the lobby smells of coffee and rain; line " +
+                                      std::to_string(i + 1) + " of the evening.");
+            dialogue::Subtitle line;
+            line.speakerInfo.id = CAST[i % CAST.size()];
+            line.dialogueEntry = &lines_[i];
+            log.behaviour->OnSubtitleSpoken(line);
+        }
+        log.behaviour->ShowLogPanel(log.overlay);
     }
 
     ~StoryStageBench() {
@@ -176,6 +213,8 @@ private:
     StoryVisualCamera* visualCamera_ = nullptr;
     StoryCGBehaviour* cg_ = nullptr;
     std::vector<StoryCharacterRuntimeObject*> cast_;
+    dialogue::DialogueSystem system_;
+    std::vector<dialogue::DialogueEntry> lines_;
 };
 
 // range(0): 0 for the update alone, 1 to draw each frame offscreen at 1920x1080 too,
@@ -210,6 +249,26 @@ void BM_StoryStageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoryStageFrame)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoryStageFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The busy stage with the dialogue log open in front (twenty lines, scrolled to the
+// newest), drawn at 1920x1080: what a frame costs while the player reads back.
+void BM_StoryStageFrameWithLog(benchmark::State& state) {
+    std::unique_ptr<engine::OffscreenBackend> backend = engine::OffscreenBackend::Create(1920, 1080);
+    if (!backend) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    StoryStageBench bench;
+    std::string error;
+    if (!bench.Build(error, true, true)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) bench.Frame(backend.get());
+    if (const char* file = std::getenv("STORY_BENCH_FRAME"); file) backend->SaveLastFrame(file);
+    state.SetLabel("busy stage under the dialogue log (20 lines), drawn at 1920x1080");
+}
+BENCHMARK(BM_StoryStageFrameWithLog)->Unit(benchmark::kMillisecond);
 
 // The game as `game --headless --scene StoryScene --chapter CP01_SE01` starts it, timed
 // from the story scene's first frame to the frame its first line shows (start_ms: the

@@ -21,13 +21,13 @@
 #include "story/context/StorySceneContext.h"
 #include "story/controller/StartConversationBehaviour.h"
 #include "story/controller/StoryAutoplay.h"
-#include "story/controller/StoryIntroStandIn.h"
 #include "story/controller/StoryLocationPrefab.h"
 #include "story/controller/StoryResumeController.h"
 #include "story/controller/StorySceneController.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
 #include "story/controller/StoryTranscript.h"
+#include "story/controls/StoryControlsPrefab.h"
 #include "story/endings/StoryEndingPrefab.h"
 #include "story/presenters/StoryPresenterPrefabs.h"
 #include "story/relationship/CharacterRelationshipLuaFunctions.h"
@@ -166,9 +166,9 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
         starter->resumeController = resume;
     }
 
-    auto* intro = flowObject->AddComponent<StoryIntroStandIn>();
-    intro->storySceneController = controller;
-    intro->storySceneFlowController = flow;
+    // The conversation controls: the intro banner, the control bar and skip, the story
+    // menu, the log and the keys.
+    StoryControlsPrefab::Build(scene, {context, *controller, *flow, *runtime, *panel});
 
     const StorySceneContext::DesignerOptions& options = context.designerOptions;
     if (options.autoplay) {

@@ -44,6 +44,11 @@ std::shared_ptr<const dialogue::TextTable> LocalizationAssets::DisplayNameTextTa
     return engine::Assets::LoadNow<dialogue::TextTable>(DISPLAY_NAME_TEXT_TABLE).Shared();
 }
 
+std::shared_ptr<const dialogue::TextTable> LocalizationAssets::ChapterTitlesTextTable() {
+    EnsureRegistered();
+    return engine::Assets::LoadNow<dialogue::TextTable>(CHAPTER_TITLES_TEXT_TABLE).Shared();
+}
+
 std::shared_ptr<const LocalizeTextPropertyModel> LocalizationAssets::LoadTextPropertyModel(std::string_view address) {
     EnsureRegistered();
     return engine::Assets::LoadNow<LocalizeTextPropertyModel>(address).Shared();

@@ -20,6 +20,8 @@ public:
     static constexpr const char* UI_TEXT_TABLE = "Assets/Localization/UITextTable.asset";
     // The names SetDisplayName switches actors to, by actor name + "_" + two digits.
     static constexpr const char* DISPLAY_NAME_TEXT_TABLE = "Assets/Localization/DisplayNameTextTable.asset";
+    // The story intro's chapter titles by section identifier: "Chapter 1-1;The Key to Room 7".
+    static constexpr const char* CHAPTER_TITLES_TEXT_TABLE = "Assets/Localization/StoryChapterTitleTextTable.asset";
     // Fonts per language for body texts, headings on panels (regular faces without
     // outline: LocalizedLabel bolds headings through markup, which also bolds the CJK
     // font that has no bold face) and titles over pictures (bold, outlined).
@@ -39,6 +41,8 @@ public:
     static std::shared_ptr<const dialogue::TextTable> UITextTable();
     // The display-name table, loaded at once; null (logged) when it cannot load.
     static std::shared_ptr<const dialogue::TextTable> DisplayNameTextTable();
+    // The chapter titles table, loaded at once; null (logged) when it cannot load.
+    static std::shared_ptr<const dialogue::TextTable> ChapterTitlesTextTable();
     // A text style by address, loaded at once; null (logged) when it cannot load.
     static std::shared_ptr<const LocalizeTextPropertyModel> LoadTextPropertyModel(std::string_view address);
 

@@ -12,6 +12,9 @@
 // "StoryCharacterUIModel"). Public fields; owned by the asset system and only read.
 class StoryCharacterUIModel {
 public:
+    // The catalog label every shipped model carries: screens that list the cast load it.
+    static constexpr const char* LABEL = "StoryCharacterUIModel";
+
     // The character's actor id.
     int characterID = 0;
     // Further actor ids that stand for the same character (the dialogue log maps them too).

@@ -79,6 +79,8 @@ public:
     StoryResumeRecordAsset* storyResumeRecordAsset = nullptr;
     // The names SetDisplayName switches actors to; null: the field names are shown.
     std::shared_ptr<const dialogue::TextTable> displayNameTextTable;
+    // The intro's chapter titles by section identifier; null: the intro leaves its texts blank.
+    std::shared_ptr<const dialogue::TextTable> chapterTitlesTextTable;
     // Content shared by every section; null: the shipped general model is loaded.
     std::shared_ptr<const StorySceneModel> generalSceneModel;
     // Where the music and sound commands send their clips.

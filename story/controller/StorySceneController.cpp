@@ -23,6 +23,7 @@
 #include "story/controller/StoryLocationRuntimeObject.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
+#include "story/controls/SkipDialogue.h"
 #include "story/presenters/StoryCGBehaviour.h"
 #include "story/presenters/StoryItemBehaviour.h"
 #include "story/stage/CharacterCamera.h"
@@ -102,7 +103,12 @@ void StorySceneController::Start() {
         sceneModelHandle = engine::Assets::LoadAsync<StorySceneModel>(
             "", [this](StorySceneModel* model) { OnSectionModelLoaded(model); });
     }
-    // The skip flag lives with the conversation controls; a new scene starts unskipped.
+    // A new scene starts unskipped.
+    if (!skipDialogue) {
+        auto found = gameObject()->scene()->FindObjectsOfType<SkipDialogue>(true);
+        if (!found.empty()) skipDialogue = found.front();
+    }
+    if (skipDialogue) skipDialogue->skip = false;
     OnInitialise.Invoke();
 }
 
@@ -431,6 +437,7 @@ void StorySceneController::ShowPanelFigureOf(int speakerID) {
 
 void StorySceneController::SkipDialogueToResponse() {
     ClearAllVisualElement();
+    if (skipDialogue) skipDialogue->skip = true;
     if (UIDialoguePanel* panel = Panel()) panel->ContinueConversation();
 }
 

@@ -29,6 +29,7 @@ class StoryCharacterRuntimeObject;
 class StoryCGBehaviour;
 class StoryItemBehaviour;
 class StoryLocationRuntimeObject;
+class SkipDialogue;
 class StorySceneContext;
 class UIDialoguePanel;
 struct StoryEndedEventArgs;
@@ -85,6 +86,8 @@ public:
     // The dialogue panel whose figures follow the stage and which a skip continues;
     // null: the first one found in the scene.
     UIDialoguePanel* dialoguePanel = nullptr;
+    // The skip to the next choice on the runtime's object; null: found on the first frame.
+    SkipDialogue* skipDialogue = nullptr;
 
     // Raised at the end of the first frame's start-up (the control bar reads IsAuto then)
     // and when the section's model is loaded and built (the intro starts then).

@@ -108,7 +108,7 @@ UIShowHideBehaviour* BuildGameOverPanel(Transform* canvas) {
 
 std::vector<std::shared_ptr<const StoryCharacterUIModel>> CharacterUIModels() {
     std::vector<std::shared_ptr<const StoryCharacterUIModel>> models;
-    AssetListHandle<StoryCharacterUIModel> list = Assets::LoadLabelNow<StoryCharacterUIModel>(StoryEndingPrefab::CHARACTER_UI_MODEL_LABEL);
+    AssetListHandle<StoryCharacterUIModel> list = Assets::LoadLabelNow<StoryCharacterUIModel>(StoryCharacterUIModel::LABEL);
     for (const std::string& address : list.Addresses()) {
         if (auto model = Assets::LoadNow<StoryCharacterUIModel>(address).Shared()) models.push_back(std::move(model));
     }

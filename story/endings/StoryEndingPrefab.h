@@ -15,7 +15,6 @@ class StorySceneFlowController;
 class StoryEndingPrefab {
 public:
     static constexpr const char* GAME_OVER_CONTROLLER_ADDRESS = "Story/Animators/GameOver.controller";
-    static constexpr const char* CHARACTER_UI_MODEL_LABEL = "StoryCharacterUIModel";
     static constexpr const char* STAGE_CLEAR_SOUND_ADDRESS = "Assets/Audio/SFX/StageClear.wav";
     static constexpr const char* GAME_OVER_SOUND_ADDRESS = "Assets/Audio/SFX/GameOver.wav";
     // Under the dialogs' canvas, over the dialogue panel.
