@@ -205,27 +205,6 @@ StoryIntroBehaviour* BuildIntro(Scene& scene, const StoryControlsPrefab::Parts& 
     return intro;
 }
 
-// A wide button of the story menu: an icon and a label, laid out by the menu's list.
-Button* AddMenuButton(RectTransform* list, const std::string& name, const std::string& icon, const std::string& key,
-                      const std::string& fallback) {
-    UITheme::ButtonParts parts = UITheme::AddButton(list, name, {0.0f, 0.0f}, {MENU_WIDTH - 80.0f, MENU_BUTTON_HEIGHT},
-                                                    UITheme::ButtonKind::Secondary);
-    parts.fill->SetColor(Color {1.0f, 1.0f, 1.0f, 0.10f});
-    parts.button->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(MENU_BUTTON_HEIGHT);
-    if (std::shared_ptr<Sprite> sprite = Icon(icon)) {
-        auto* image = AddAnchored(parts.labelRect, "Icon", {0.0f, 0.5f}, {8.0f, 0.0f}, {52.0f, 52.0f})
-                          ->gameObject()->AddComponent<Image>(sprite);
-        image->SetPreserveAspect(true);
-        image->SetRaycastTarget(false);
-    }
-    RectTransform* labelRect = AddAnchored(parts.labelRect, "Text", {0.0f, 0.5f}, {84.0f, 0.0f}, {MENU_WIDTH - 260.0f, 80.0f});
-    RichText* label = AddText(labelRect, key, fallback, UIStyle::BUTTON_LABEL_SIZE, LIGHT_INK, true);
-    label->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    label->SetWrap(false);
-    label->SetAutoSize(true, 30.0f, UIStyle::BUTTON_LABEL_SIZE);
-    return parts.button;
-}
-
 StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Button** helpButton) {
     RectTransform* dismiss = UIStyle::AddStretched(screen, "StoryMenuDismiss");
     dismiss->gameObject()->AddComponent<Image>()->SetColor(Color {0.0f, 0.0f, 0.0f, 0.25f});
@@ -257,8 +236,8 @@ StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Bu
     layout->SetChildForceExpandWidth(true);
     layout->SetChildForceExpandHeight(false);
 
-    *logButton = AddMenuButton(list, "LogButton", "Log", "UI_STORY_LOG", "Log");
-    *helpButton = AddMenuButton(list, "KeyHelpButton", "Keys", "UI_STORY_HELP_TITLE", "Keys");
+    *logButton = StoryControlsPrefab::AddMenuButton(list, "LogButton", Icon("Log"), "UI_STORY_LOG", "Log");
+    *helpButton = StoryControlsPrefab::AddMenuButton(list, "KeyHelpButton", Icon("Keys"), "UI_STORY_HELP_TITLE", "Keys");
 
     auto* menu = menuRect->gameObject()->AddComponent<StoryMenuBehaviour>();
     menu->dismissButton = dismissButton;
@@ -417,4 +396,25 @@ void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
     keys->dialoguePanel = &parts.panel;
     keys->dialogueSystem = &parts.context.System();
     root->SetActive(true);
+}
+
+Button* StoryControlsPrefab::AddMenuButton(RectTransform* list, const std::string& name,
+                                           const std::shared_ptr<Sprite>& icon, const std::string& key,
+                                           const std::string& fallback) {
+    UITheme::ButtonParts parts = UITheme::AddButton(list, name, {0.0f, 0.0f}, {MENU_WIDTH - 80.0f, MENU_BUTTON_HEIGHT},
+                                                    UITheme::ButtonKind::Secondary);
+    parts.fill->SetColor(Color {1.0f, 1.0f, 1.0f, 0.10f});
+    parts.button->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(MENU_BUTTON_HEIGHT);
+    if (icon) {
+        auto* image = AddAnchored(parts.labelRect, "Icon", {0.0f, 0.5f}, {8.0f, 0.0f}, {52.0f, 52.0f})
+                          ->gameObject()->AddComponent<Image>(icon);
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+    }
+    RectTransform* labelRect = AddAnchored(parts.labelRect, "Text", {0.0f, 0.5f}, {84.0f, 0.0f}, {MENU_WIDTH - 260.0f, 80.0f});
+    RichText* label = AddText(labelRect, key, fallback, UIStyle::BUTTON_LABEL_SIZE, LIGHT_INK, true);
+    label->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    label->SetWrap(false);
+    label->SetAutoSize(true, 30.0f, UIStyle::BUTTON_LABEL_SIZE);
+    return parts.button;
 }

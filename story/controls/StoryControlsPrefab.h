@@ -5,9 +5,15 @@ class StorySceneController;
 class StorySceneFlowController;
 class UIDialoguePanel;
 namespace engine {
+class Button;
 class GameObject;
+class RectTransform;
 class Scene;
+class Sprite;
 } // namespace engine
+
+#include <memory>
+#include <string>
 
 // The conversation controls of the story screen, built by code as an editor would have
 // authored them: the chapter intro banner, the control bar (auto, skip, settings, back to
@@ -48,4 +54,9 @@ public:
     // The dialogue log on `owner` and its full-screen overlay (closed), with the shipped
     // characters' colours; names are looked up in `system`.
     static Log BuildLog(engine::Scene& scene, engine::GameObject& owner, dialogue::DialogueSystem& system);
+    // One wide button of the story menu's list (icon, localised label), laid out by the
+    // list; other parts of the scene put their buttons in the menu with it.
+    static engine::Button* AddMenuButton(engine::RectTransform* list, const std::string& name,
+                                         const std::shared_ptr<engine::Sprite>& icon, const std::string& key,
+                                         const std::string& fallback);
 };

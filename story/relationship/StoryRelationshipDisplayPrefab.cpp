@@ -1,4 +1,5 @@
 #include "story/relationship/StoryRelationshipDisplayPrefab.h"
+#include "story/controls/StoryControlsPrefab.h"
 
 #include <filesystem>
 
@@ -304,8 +305,15 @@ StoryRelationshipDisplayPrefab::Parts StoryRelationshipDisplayPrefab::Build(Scen
 
     Transform* buttons = ButtonParent(scene, storyCanvas);
     const float offset = (MENU_BUTTON_SIZE.y + UITheme::GAP * 0.5f) * 0.5f;
-    Button* commonButton = AddMenuButton(buttons, COMMON_BUTTON_NAME, offset, "RELATIONSHIP_BUTTON_COMMON", heart);
-    Button* individualButton = AddMenuButton(buttons, INDIVIDUAL_BUTTON_NAME, -offset, "RELATIONSHIP_BUTTON_INDIVIDUAL", heart);
+    // In the story menu they look like its other buttons; otherwise they stand alone.
+    auto* menuList = dynamic_cast<RectTransform*>(buttons);
+    const bool inStoryMenu = menuList && buttons->gameObject()->Name() == MENU_BUTTONS_NAME;
+    auto addButton = [&](const char* name, float y, const char* key) {
+        return inStoryMenu ? StoryControlsPrefab::AddMenuButton(menuList, name, heart, key, key)
+                           : AddMenuButton(buttons, name, y, key, heart);
+    };
+    Button* commonButton = addButton(COMMON_BUTTON_NAME, offset, "RELATIONSHIP_BUTTON_COMMON");
+    Button* individualButton = addButton(INDIVIDUAL_BUTTON_NAME, -offset, "RELATIONSHIP_BUTTON_INDIVIDUAL");
 
     GameObject* viewObject = scene.CreateGameObject("Story Character Relationship View");
     viewObject->SetActive(false);
