@@ -38,9 +38,11 @@ inline std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// The exit status of std::system (test it with WIFEXITED / WEXITSTATUS).
-inline int Run(const fs::path& folder, const std::string& flags, const std::string& deviceLocale = "en_US.UTF-8") {
-    const std::string command = "LANG=" + deviceLocale + " LC_ALL= LANGUAGE= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+// The exit status of std::system (test it with WIFEXITED / WEXITSTATUS). `environment`
+// goes in front of the command ("GAME_CONTENT_DIR='...'").
+inline int Run(const fs::path& folder, const std::string& flags, const std::string& deviceLocale = "en_US.UTF-8",
+               const std::string& environment = "") {
+    const std::string command = environment + " LANG=" + deviceLocale + " LC_ALL= LANGUAGE= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                                 GameExecutable().string() + "' --data-dir '" + (folder / "data").string() + "' " + flags +
                                 " > '" + (folder / "log.txt").string() + "' 2>&1";
     return std::system(command.c_str());
