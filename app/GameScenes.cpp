@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameRoot.h"
 #include "app/GameSceneServices.h"
+#include "app/audio/AudioController.h"
+#include "app/settings/GameSettingsPanel.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
@@ -31,6 +34,9 @@
 #include "story/StoryScene.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/ChapterNodeAssetType.h"
+#include "engine/render/Canvas.h"
+#include "ui/UIOverlayDefault.h"
+#include "ui/dialogue/UIDialoguePanel.h"
 
 void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--language", true, "play this run in a language (en, zh-TW, zh-CN); the stored choice is kept");
@@ -75,6 +81,21 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     return context;
 }
 
+// The game's settings pop-up over the story's screen, hidden until shown: the last child
+// of the canvas that holds the dialogue panel, so it draws over the panel and the bar.
+UIOverlayDefault* BuildStorySettingsPanel(engine::Scene& scene) {
+    std::vector<UIDialoguePanel*> panels = scene.FindObjectsOfType<UIDialoguePanel>(true);
+    UIDialoguePanel* dialoguePanel = panels.empty() ? nullptr : panels.front();
+    auto* screen = dialoguePanel ? dialoguePanel->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!screen) return nullptr;
+    engine::GameObject* root = GameRoot::Ensure(scene);
+    AudioController* audio = root ? root->GetComponentInChildren<AudioController>(true) : nullptr;
+    UIOverlayDefault* settingPanel =
+        GameSettingsPanel::Build(screen->transform(), audio, GameSceneServices::Find(scene).localization).overlay;
+    // UIStorySceneControlBar::settingPanel = settingPanel: the control bar's settings button shows it.
+    return settingPanel;
+}
+
 engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
     ChapterNodeAssetType::Register(engine::Assets::System());
     std::shared_ptr<StorySceneContext> context = MakeStoryContext(options);
@@ -83,6 +104,7 @@ engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
         // The names of the shipped table, in every language (looked up when a name is switched).
         if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
         StoryScene::Build(scene, *context);
+        BuildStorySettingsPanel(scene);
     };
 }
 
