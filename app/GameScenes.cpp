@@ -9,6 +9,7 @@
 #include "app/GameSceneServices.h"
 #include "app/audio/AudioController.h"
 #include "app/settings/GameSettingsPanel.h"
+#include "app/settings/GameSettingsView.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
@@ -44,7 +45,7 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--autoplay", false, "story scene: auto-advance every line and take the first enabled response");
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
     commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
-    commandLine.AddFlag("--panel", true, "open a panel of the main menu when it starts (Settings)");
+    commandLine.AddFlag("--panel", true, "open a panel of the main menu, or the story scene, when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
 }
 
@@ -83,28 +84,32 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
 
 // The game's settings pop-up over the story's screen, hidden until shown: the last child
 // of the canvas that holds the dialogue panel, so it draws over the panel and the bar.
-UIOverlayDefault* BuildStorySettingsPanel(engine::Scene& scene) {
+UIOverlayDefault* BuildStorySettingsPanel(engine::Scene& scene, bool openAtStart) {
     std::vector<UIDialoguePanel*> panels = scene.FindObjectsOfType<UIDialoguePanel>(true);
     UIDialoguePanel* dialoguePanel = panels.empty() ? nullptr : panels.front();
     auto* screen = dialoguePanel ? dialoguePanel->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
     if (!screen) return nullptr;
     engine::GameObject* root = GameRoot::Ensure(scene);
     AudioController* audio = root ? root->GetComponentInChildren<AudioController>(true) : nullptr;
-    UIOverlayDefault* settingPanel =
-        GameSettingsPanel::Build(screen->transform(), audio, GameSceneServices::Find(scene).localization).overlay;
+    GameSettingsPanel::Parts parts = GameSettingsPanel::Build(screen->transform(), audio, GameSceneServices::Find(scene).localization);
+    parts.view->openAtStart = openAtStart;
+    UIOverlayDefault* settingPanel = parts.overlay;
     // UIStorySceneControlBar::settingPanel = settingPanel: the control bar's settings button shows it.
     return settingPanel;
 }
 
-engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
+// `panel`: the --panel of the command line, taken by the first screen that opens it.
+engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options, std::shared_ptr<std::string> panel) {
     ChapterNodeAssetType::Register(engine::Assets::System());
     std::shared_ptr<StorySceneContext> context = MakeStoryContext(options);
-    return [context](engine::Scene& scene) {
+    return [context, panel](engine::Scene& scene) {
         GameSceneServices::Build(scene);
         // The names of the shipped table, in every language (looked up when a name is switched).
         if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
         StoryScene::Build(scene, *context);
-        BuildStorySettingsPanel(scene);
+        const bool openSettings = *panel == "Settings";
+        if (openSettings) panel->clear();
+        BuildStorySettingsPanel(scene, openSettings);
     };
 }
 
@@ -161,12 +166,12 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     const std::vector<ScriptedTaps::Tap> taps = TapsOf(options);
     // The start scene comes first: it is where the game starts.
     scenes.RegisterScene(StartScene::SCENE_NAME, WithSwitches(taps, StartScene::Build));
-    // --panel opens its panel on the menu's first visit only.
+    // --panel opens its panel on the first visit of a screen that has it only.
     auto panel = std::make_shared<std::string>(options.Get("--panel"));
     scenes.RegisterScene(MainMenuScene::SCENE_NAME, WithSwitches(taps, [panel](engine::Scene& scene) {
         MainMenuScene::Build(scene, std::exchange(*panel, std::string()));
     }));
-    scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options)));
+    scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options, panel)));
     scenes.RegisterScene(TrialEndSceneBehaviour::SCENE_NAME, WithSwitches(taps, TrialEndSceneBehaviour::Build));
     scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
     scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));

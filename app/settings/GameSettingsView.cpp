@@ -80,6 +80,10 @@ void GameSettingsView::OnEnable() {
     ReplayPreview();
 }
 
+void GameSettingsView::Start() {
+    if (openAtStart && overlay) overlay->Show(true);
+}
+
 void GameSettingsView::OnDisable() {
     readingConnection_ = {};
     displayConnection_ = {};

@@ -51,6 +51,8 @@ public:
     // The value labels' own localisation: after each of them refreshed (a new language),
     // the panel writes its values and the preview line again.
     std::vector<LocalizeUIBehaviour*> languageWatches;
+    // Opens the panel on the first frame (designers' --panel Settings).
+    bool openAtStart = false;
 
     // The slider's step for a speed and back (the last step is instant).
     static int TextSpeedStep(int charactersPerSecond);
@@ -66,6 +68,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
 
 private:
     void ShowReadingSettings();
