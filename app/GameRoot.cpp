@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioController.h"
 #include "app/scenes/AppRootPrefab.h"
+#include "app/settings/FullscreenKey.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/TextEmojiAtlas.h"
 #include "dialogue/DialogueManager.h"
@@ -48,6 +49,8 @@ engine::GameObject* GameRoot::Ensure(engine::Scene& scene) {
     AppRootPrefab::Build(*root);
     // The run's advertising service: owned by the kept root, current while it lives.
     root->AddComponent<HouseAdvert>()->mode = HouseAdvert::LaunchMode();
+    // F11 in every scene; the stored window mode is applied as the root wakes.
+    root->AddComponent<FullscreenKey>();
     engine::GameObject::DontDestroyOnLoad(root);
     return root;
 }

@@ -8,8 +8,8 @@ class Scene;
 // The objects every scene of a run shares, built once into the first scene and kept
 // across scene loads: the player's records (loaded at start, saved on focus loss and
 // quit), the game's audio, the story database in the dialogue runtime, the scene loader
-// with its transitions and loading screen (AppRootPrefab), and the advertising service
-// (HouseAdvert, in the mode of `--adverts`).
+// with its transitions and loading screen (AppRootPrefab), the advertising service
+// (HouseAdvert, in the mode of `--adverts`), and F11 for fullscreen (FullscreenKey).
 class GameRoot {
 public:
     static constexpr const char* OBJECT_NAME = "MainApp";

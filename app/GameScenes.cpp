@@ -5,11 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameRoot.h"
 #include "app/GameSceneServices.h"
 #include "app/breeding/BreedingSceneStandIn.h"
+#include "app/audio/AudioController.h"
+#include "app/settings/GameSettingsPanel.h"
+#include "app/settings/GameSettingsView.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
+#include "app/views/AppViews.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "app/localisation/LocalizationController.h"
 #include "app/audio/AudioManager.h"
@@ -31,8 +36,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "story/StoryScene.h"
+#include "story/controls/StoryControlsPrefab.h"
+#include "story/controls/UIStorySceneControlBar.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/ChapterNodeAssetType.h"
+#include "engine/render/Canvas.h"
+#include "ui/UIOverlayDefault.h"
+#include "ui/dialogue/UIDialoguePanel.h"
 
 void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--language", true, "play this run in a language (en, zh-TW, zh-CN); the stored choice is kept");
@@ -41,7 +51,7 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
     commandLine.AddFlag("--exit-at-end", false, "story scene: quit (status 0) once the section has ended and its follow-up shows");
     commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
-    commandLine.AddFlag("--panel", true, "open a panel of the main menu when it starts (Settings)");
+    commandLine.AddFlag("--panel", true, "open a panel of the main menu, or the story scene, when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
 }
 
@@ -84,16 +94,34 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     return context;
 }
 
-engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options) {
+// The game's settings pop-up over the story's screen, hidden until the control bar's
+// settings button shows it: on a canvas of its own above the story's controls and overlays
+// (the dialogs still draw over it).
+UIOverlayDefault* BuildStorySettingsPanel(engine::Scene& scene, bool openAtStart) {
+    engine::GameObject* canvas =
+        AppViews::AddCanvas(scene, "Story Settings Canvas", StoryControlsPrefab::OVERLAY_SORT_ORDER + 1);
+    engine::GameObject* root = GameRoot::Ensure(scene);
+    AudioController* audio = root ? root->GetComponentInChildren<AudioController>(true) : nullptr;
+    GameSettingsPanel::Parts parts = GameSettingsPanel::Build(canvas->transform(), audio, GameSceneServices::Find(scene).localization);
+    parts.view->openAtStart = openAtStart;
+    for (UIStorySceneControlBar* bar : scene.FindObjectsOfType<UIStorySceneControlBar>(true)) bar->settingPanel = parts.overlay;
+    return parts.overlay;
+}
+
+// `panel`: the --panel of the command line, taken by the first screen that opens it.
+engine::SceneBuilder StorySceneBuilder(const engine::EngineOptions& options, std::shared_ptr<std::string> panel) {
     ChapterNodeAssetType::Register(engine::Assets::System());
     std::shared_ptr<StorySceneContext> context = MakeStoryContext(options);
-    return [context](engine::Scene& scene) {
+    return [context, panel](engine::Scene& scene) {
         GameSceneServices::Build(scene);
         // The names of the shipped table, in every language (looked up when a name is switched).
         if (!context->displayNameTextTable) context->displayNameTextTable = LocalizationAssets::DisplayNameTextTable();
         // The intro banner's chapter titles.
         if (!context->chapterTitlesTextTable) context->chapterTitlesTextTable = LocalizationAssets::ChapterTitlesTextTable();
         StoryScene::Build(scene, *context);
+        const bool openSettings = *panel == "Settings";
+        if (openSettings) panel->clear();
+        BuildStorySettingsPanel(scene, openSettings);
     };
 }
 
@@ -150,12 +178,12 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     const std::vector<ScriptedTaps::Tap> taps = TapsOf(options);
     // The start scene comes first: it is where the game starts.
     scenes.RegisterScene(StartScene::SCENE_NAME, WithSwitches(taps, StartScene::Build));
-    // --panel opens its panel on the menu's first visit only.
+    // --panel opens its panel on the first visit of a screen that has it only.
     auto panel = std::make_shared<std::string>(options.Get("--panel"));
     scenes.RegisterScene(MainMenuScene::SCENE_NAME, WithSwitches(taps, [panel](engine::Scene& scene) {
         MainMenuScene::Build(scene, std::exchange(*panel, std::string()));
     }));
-    scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options)));
+    scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options, panel)));
     scenes.RegisterScene(TrialEndSceneBehaviour::SCENE_NAME, WithSwitches(taps, TrialEndSceneBehaviour::Build));
     // Until the motel opens, its scene says so and leads back to the menu.
     scenes.RegisterScene(BreedingSceneStandIn::SCENE_NAME, WithSwitches(taps, BreedingSceneStandIn::Build));

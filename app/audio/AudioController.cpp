@@ -59,8 +59,7 @@ void AudioController::Start() {
         return;
     }
     for (const char* key : {AudioMixerController::MUSIC_VOLUME, AudioMixerController::SFX_VOLUME}) {
-        float volume = engine::PreferenceStore::HasKey(key) ? engine::PreferenceStore::GetFloat(key, 1.0f) : 1.0f;
-        audioMixer->SetFloat(key, AudioMixerController::ToDecibels(volume));
+        audioMixer->SetFloat(key, AudioMixerController::ToDecibels(AudioMixerController::StoredVolume(key)));
     }
 }
 

@@ -33,6 +33,10 @@ public:
 
     // The game's volume formula: 20 × ln(volume).
     static float ToDecibels(float volume);
+    // The stored linear volume of `key`, 1 when none is stored. A stored value outside
+    // 0..1 (or not a number) would play up to the mixer's +20 dB: it is logged, clamped
+    // (1 for a text) and stored again.
+    static float StoredVolume(const char* key);
 
     void OnEnable() override;
     void OnDisable() override;

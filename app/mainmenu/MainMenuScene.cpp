@@ -6,7 +6,7 @@
 #include "app/GameSceneServices.h"
 #include "app/audio/AudioController.h"
 #include "app/localisation/LocalizedLabel.h"
-#include "app/mainmenu/MainMenuSettingsPanel.h"
+#include "app/settings/GameSettingsPanel.h"
 #include "app/mainmenu/LockedFunctionButton.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
@@ -185,7 +185,7 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     view->portraitRectTransform = portraitRect;
     view->characterPortraits = CoverPortraits();
     view->characterSwitchButton = switchButton;
-    view->settingPanel = MainMenuSettingsPanel::Build(canvas, audio, services.localization);
+    view->settingPanel = GameSettingsPanel::Build(canvas, audio, services.localization).overlay;
     view->openPanelAtStart = openPanel;
     BuildEconomy(scene, *view, areas);
     MainMenuGuidePrefab::Build(scene, canvas, areas);

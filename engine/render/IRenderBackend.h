@@ -61,6 +61,14 @@ public:
     // it directly (faster than the renderer for fades); null otherwise.
     virtual SDL_Surface* SoftwareTarget() const { return nullptr; }
 
+    // A desktop window that can switch between windowed and fullscreen (offscreen: no
+    // window, so fullscreen is never on and switching it does nothing).
+    virtual bool HasWindow() const { return false; }
+    virtual bool IsFullscreen() const { return false; }
+    // Switches the window to fill its display (or back); false when that failed or there
+    // is no window.
+    virtual bool SetFullscreen(bool /*fullscreen*/) { return false; }
+
     // Unique for the process: tells a new backend from an old one at the same address.
     std::uint64_t Serial() const { return serial_; }
 

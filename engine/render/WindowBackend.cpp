@@ -106,6 +106,22 @@ WindowBackend::~WindowBackend() {
     SDL_DestroyWindow(window_);
 }
 
+bool WindowBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool WindowBackend::SetFullscreen(bool fullscreen) {
+    if (IsFullscreen() == fullscreen) return true;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Could not switch the window ") + (fullscreen ? "to fullscreen" : "back to a window") +
+                     ": " + SDL_GetError());
+        return false;
+    }
+    // The new drawable size shows nothing of the last frame.
+    damaged_ = true;
+    return true;
+}
+
 int WindowBackend::Width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

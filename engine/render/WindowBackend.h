@@ -49,6 +49,11 @@ public:
     // back buffer, which some drivers leave undefined after presenting.
     bool SaveLastFrame(const std::string& path) override;
     const char* Name() const override { return "window"; }
+    bool HasWindow() const override { return true; }
+    // Fullscreen at the desktop's own resolution (no mode change, so switching is quick
+    // and the canvases simply fit the new drawable size).
+    bool IsFullscreen() const override;
+    bool SetFullscreen(bool fullscreen) override;
 
     // Copies every frame into memory before presenting, so SaveLastFrame is exact
     // (costs a read-back per frame: turn it on only when a screenshot is wanted).

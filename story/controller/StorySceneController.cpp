@@ -27,6 +27,7 @@
 #include "story/presenters/StoryCGBehaviour.h"
 #include "story/presenters/StoryItemBehaviour.h"
 #include "story/stage/CharacterCamera.h"
+#include "ui/dialogue/ReadingSettings.h"
 #include "ui/dialogue/UIDialoguePanel.h"
 #include "story/presenters/StoryPerspectiveChangeBehaviour.h"
 
@@ -421,8 +422,16 @@ void StorySceneController::OnSubtitlePrepare(dialogue::Subtitle& subtitle) const
     if (subtitle.speakerInfo.isPlayer || subtitle.formattedText.empty()) {
         subtitle.sequence = "Continue();" + subtitle.sequence;
     } else {
-        subtitle.sequence = "Continue()@{{end}};" + subtitle.sequence;
+        subtitle.sequence = AutoContinueAfterLine(subtitle) + subtitle.sequence;
     }
+}
+
+std::string StorySceneController::AutoContinueAfterLine(const dialogue::Subtitle& subtitle) const {
+    // The player's auto-advance delay: the finished line stays that long after it counts as read.
+    const float delay = ReadingSettings::AutoAdvanceDelay();
+    if (delay <= 0.0f) return "Continue()@{{end}};";
+    const float end = System().GetSettings().subtitleTiming.EndSeconds(subtitle.formattedText);
+    return engine::Format("Continue()@{0};", std::round((end + delay) * 1000.0f) / 1000.0f);
 }
 
 void StorySceneController::ShowPanelFigureOf(int speakerID) {

@@ -142,6 +142,9 @@ public:
     // card ends, and an earlier auto continue would cut the card short. The speaker's
     // talk prefix is added by the talk behaviour before the line reaches the scene.
     void OnSubtitlePrepare(dialogue::Subtitle& subtitle) const;
+    // The auto-advance prefix of a spoken line: "Continue()@{{end}};", or, with the
+    // player's auto-advance delay, a Continue at the line's end time plus that delay.
+    std::string AutoContinueAfterLine(const dialogue::Subtitle& subtitle) const;
 
     // The dialogue-panel figure of the speaker shows while the speaker is off stage; every
     // other panel figure hides.

@@ -9,7 +9,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UITweens.h"
+#include "ui/UIController.h"
+#include "ui/UIManager.h"
 #include "ui/dialogue/DialogueContinueKeys.h"
+#include "ui/dialogue/ReadingSettings.h"
 #include "ui/dialogue/UIResponseMenuPanel.h"
 #include "ui/dialogue/UISubtitlePanel.h"
 
@@ -30,10 +33,21 @@ void UIDialoguePanel::OnEnable() {
     if (dialogue::DialogueSystem* runtime = System()) runtime->SetDialogueUI(this);
     if (continueButton) continueClick_ = continueButton->OnClick().Subscribe([this] { OnContinue(); });
     if (continueWithKeys) DialogueContinueKeys::Install();
+    if (followsTextSpeedSetting) {
+        ApplyTextSpeed();
+        textSpeedConnection_ = ReadingSettings::OnChanged().Subscribe([this] { ApplyTextSpeed(); });
+    }
+}
+
+void UIDialoguePanel::ApplyTextSpeed() {
+    if (dialogue::DialogueSystem* runtime = System()) {
+        runtime->GetSettings().subtitleTiming.charactersPerSecond = ReadingSettings::CharactersPerSecond();
+    }
 }
 
 void UIDialoguePanel::OnDisable() {
     continueClick_ = {};
+    textSpeedConnection_ = {};
     if (dialogue::DialogueSystem* runtime = System(); runtime && runtime->DialogueUI() == this) {
         runtime->SetDialogueUI(nullptr);
     }
@@ -47,6 +61,8 @@ void UIDialoguePanel::Update() {
     if (EventSystem* events = EventSystem::Current()) {
         if (GameObject* selected = events->Selected(); selected && selected->GetComponent<InputField>()) return;
     }
+    // A pop-up over the story (settings, a dialog) takes the keys' attention.
+    if (UIController* ui = UIManager::Instance(); ui && ui->PeekOverlay()) return;
     OnContinue();
 }
 

@@ -48,8 +48,11 @@ public:
     engine::Button* continueButton = nullptr;
     engine::CanvasGroup* canvasGroup = nullptr;
     engine::Transform* characterRoot = nullptr;
-    // Whether Space and Enter continue too.
+    // Whether Space and Enter continue too (not while a pop-up lies over the screen).
     bool continueWithKeys = true;
+    // Whether the runtime's reading time of a line ({{end}}) follows the player's text
+    // speed (ReadingSettings), as the panel's typewriter does.
+    bool followsTextSpeedSetting = false;
 
     // The player's continue (tap, Space, Enter): completes a typing line, else the line
     // ends and the conversation goes on. Nothing while a menu shows or no line shows.
@@ -90,12 +93,14 @@ public:
 private:
     void Fade(float alpha, float seconds);
     void SetContinueActive(bool active);
+    void ApplyTextSpeed();
 
     std::weak_ptr<void> systemLife_;
     bool shown_ = false;
     // The frame in which a choice was last taken.
     long choiceFrame_ = -10;
     engine::Connection continueClick_;
+    engine::Connection textSpeedConnection_;
     engine::Event<> onContinued_;
     engine::Event<const dialogue::Response&> onResponseChosen_;
 };

@@ -91,6 +91,7 @@ UISubtitlePanel* BuildSubtitlePanel(Transform* root) {
     auto* typewriter = textRect->gameObject()->AddComponent<UITypewriterEffect>();
     typewriter->text = line;
     typewriter->charactersPerSecond = UIDialoguePanelPrefab::CHARACTERS_PER_SECOND;
+    typewriter->followsTextSpeedSetting = true;
 
     // U+25BC, a small down-pointing triangle: the line waits for a tap.
     RectTransform* markRect = UIStyle::AddRect(box, "ContinueIndicator", {boxSize.x * 0.5f - 64.0f, -top + 44.0f}, {60.0f, 50.0f});
@@ -214,6 +215,7 @@ UIDialoguePanel* UIDialoguePanelPrefab::Build(Transform* parent, dialogue::Dialo
     panel->continueButton = continueButton;
     panel->canvasGroup = group;
     panel->characterRoot = characters;
+    panel->followsTextSpeedSetting = true;
     object->SetActive(wasActive);
     return panel;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RichText.h"
+#include "ui/dialogue/ReadingSettings.h"
 
 using namespace engine;
 
@@ -18,6 +19,26 @@ constexpr double STEP_TOLERANCE = 1e-4;
 
 void UITypewriterEffect::Awake() {
     if (!text) text = gameObject()->GetComponent<RichText>();
+}
+
+void UITypewriterEffect::OnEnable() {
+    if (!followsTextSpeedSetting) return;
+    ChangeSpeed(ReadingSettings::CharactersPerSecond());
+    textSpeedConnection_ = ReadingSettings::OnChanged().Subscribe([this] { ChangeSpeed(ReadingSettings::CharactersPerSecond()); });
+}
+
+void UITypewriterEffect::OnDisable() { textSpeedConnection_ = {}; }
+
+void UITypewriterEffect::ChangeSpeed(float newCharactersPerSecond) {
+    if (newCharactersPerSecond == charactersPerSecond) return;
+    charactersPerSecond = newCharactersPerSecond;
+    if (!playing_) return;
+    if (charactersPerSecond <= 0.0f) {
+        Finish();
+        return;
+    }
+    // The clock restarts where the shown characters would have been reached at the new speed.
+    elapsed_ = static_cast<double>(visible_) / charactersPerSecond;
 }
 
 void UITypewriterEffect::StartTyping(std::string markup) {

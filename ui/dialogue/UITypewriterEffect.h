@@ -21,15 +21,22 @@ class RichText;
 // characters show. Stop() fast-forwards: the whole text shows at once and OnEnd is raised.
 // A speed of 0 or less shows the whole text at once. Disabling the object stops typing
 // where it is; it goes on when enabled again.
+//
+// With `followsTextSpeedSetting`, the speed is the player's text speed (ReadingSettings),
+// read when enabled and followed while enabled: a change mid-line goes on from the
+// characters already shown at the new speed (instant shows the rest at once).
 class UITypewriterEffect : public engine::Component {
 public:
     // Configured fields.
     engine::RichText* text = nullptr;
     float charactersPerSecond = 30.0f;
     bool useUnscaledTime = false;
+    bool followsTextSpeedSetting = false;
 
     // Starts revealing `markup` from its first character.
     void StartTyping(std::string markup);
+    // A new speed that counts on from what already shows; 0 or less finishes the line now.
+    void ChangeSpeed(float newCharactersPerSecond);
     // Shows the whole text now (fast-forward); raises OnEnd when it was typing.
     void Stop();
     bool IsPlaying() const { return playing_; }
@@ -47,6 +54,8 @@ public:
     engine::Event<>& OnEnd() { return onEnd_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -59,6 +68,7 @@ private:
     double elapsed_ = 0.0;
     long startFrame_ = -1;
 
+    engine::Connection textSpeedConnection_;
     engine::Event<> onBegin_;
     engine::Event<int> onCharacter_;
     engine::Event<> onEnd_;

@@ -10,6 +10,7 @@
 #include "records/PlayerAccountRecord.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/StorySceneController.h"
+#include "engine/ui/Button.h"
 #include "ui/UIDialog_AskConfirm.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioTestWorld.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Slider.h"
+#include "support/LogCapture.h"
 
 using engine::PreferenceStore;
 
@@ -79,4 +80,16 @@ TEST_F(AudioMixerControllerTest, AClosedPanelNoLongerListensToItsSliders) {
     panel->SetActive(true);
     EXPECT_FLOAT_EQ(sliders[0]->Value(), 1.0f) << "reopening shows the stored value again";
     EXPECT_EQ(sliders[0]->OnValueChanged().ListenerCount(), 1u) << "one handler, not one per opening";
+}
+
+TEST_F(AudioMixerControllerTest, AStoredVolumeOutsideZeroToOneIsClampedWithAWarning) {
+    PreferenceStore::SetFloat("MUSIC_VOLUME", 5.0f);
+    PreferenceStore::SetString("SFX_VOLUME", "loud");
+    testing_support::LogCapture log;
+    Frame(); // the controller applies the stored volumes as it starts
+    EXPECT_FLOAT_EQ(Decibels("MUSIC_VOLUME"), 0.0f) << "never louder than full volume";
+    EXPECT_FLOAT_EQ(Decibels("SFX_VOLUME"), 0.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The stored volume MUSIC_VOLUME is not between 0 and 1; 1 is used instead."));
+    EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("MUSIC_VOLUME"), 1.0f) << "stored again as used";
+    EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("SFX_VOLUME"), 1.0f);
 }

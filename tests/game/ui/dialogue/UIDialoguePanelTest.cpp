@@ -1,9 +1,11 @@
 #include "DialoguePanelWorld.h"
 
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
 #include "support/LogCapture.h"
+#include "ui/dialogue/ReadingSettings.h"
 #include "ui/dialogue/UIResponseButton.h"
 #include "ui/dialogue/UIResponseMenuPanel.h"
 #include "ui/dialogue/UISubtitlePanel.h"
@@ -28,8 +30,13 @@ struct DialoguePanelTest : DialoguePanelWorld {
         subtitle = panel->subtitlePanel;
         menu = panel->responseMenu;
         typewriter = subtitle->typewriter;
-        // One character per 0.1 s frame keeps the counts readable.
-        typewriter->charactersPerSecond = 10.0f;
+        // One character per 0.1 s frame keeps the counts readable; the panel's
+        // typewriter types at the player's text speed.
+        ReadingSettings::SetTextSpeed(10);
+    }
+    void TearDown() override {
+        engine::PreferenceStore::DeleteAll();
+        DialoguePanelWorld::TearDown();
     }
     void Start() {
         ASSERT_TRUE(system.StartConversation("Test"));

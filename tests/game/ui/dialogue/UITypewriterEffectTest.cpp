@@ -1,6 +1,8 @@
 #include "DialoguePanelWorld.h"
 
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/RichText.h"
+#include "ui/dialogue/ReadingSettings.h"
 #include "ui/dialogue/UITypewriterEffect.h"
 
 using namespace engine;
@@ -110,4 +112,36 @@ TEST_F(TypewriterTest, PausedGameTimeHoldsTheLineUnlessUnscaled) {
     Frames(2);
     EXPECT_EQ(typewriter->VisibleCharacters(), 2);
     Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TypewriterTest, ThePlayersTextSpeedAppliesMidLineFromWhatAlreadyShows) {
+    ReadingSettings::SetTextSpeed(10);
+    typewriter->followsTextSpeedSetting = true;
+    // Woken again, as the panel's typewriter wakes with the flag set.
+    typewriter->gameObject()->SetActive(false);
+    typewriter->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(typewriter->charactersPerSecond, 10.0f) << "read when enabled";
+
+    typewriter->StartTyping("abcdefghijklmnopqrstuvwxyz");
+    Frames(5);
+    EXPECT_EQ(typewriter->VisibleCharacters(), 5);
+    ReadingSettings::SetTextSpeed(60);
+    EXPECT_EQ(typewriter->VisibleCharacters(), 5) << "a faster speed never jumps ahead by the time already spent";
+    Frame();
+    EXPECT_EQ(typewriter->VisibleCharacters(), 11);
+    ReadingSettings::SetTextSpeed(10);
+    Frame();
+    EXPECT_EQ(typewriter->VisibleCharacters(), 12) << "nor does a slower one take characters back";
+    ReadingSettings::SetTextSpeed(ReadingSettings::INSTANT_TEXT_SPEED);
+    EXPECT_FALSE(typewriter->IsPlaying());
+    EXPECT_EQ(text->GetText(), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(journal.back(), "end");
+
+    // Asleep, it hears no change; awake again, it reads the speed in force.
+    typewriter->gameObject()->SetActive(false);
+    ReadingSettings::SetTextSpeed(40);
+    EXPECT_FLOAT_EQ(typewriter->charactersPerSecond, 0.0f);
+    typewriter->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(typewriter->charactersPerSecond, 40.0f);
+    engine::PreferenceStore::DeleteAll();
 }
