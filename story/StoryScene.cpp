@@ -1,5 +1,7 @@
 #include "story/StoryScene.h"
 
+#include <utility>
+
 #include "dialogue/DialogueSystemController.h"
 #include "dialogue/DialogueSystemTrigger.h"
 #include "engine/assets/Assets.h"
@@ -179,6 +181,8 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
     if (!options.transcriptPath.empty()) {
         auto* transcript = runtime->AddComponent<StoryTranscript>();
         transcript->path = options.transcriptPath;
+        // One transcript for the whole run: each section's lines follow the one before.
+        transcript->append = std::exchange(context.transcriptStarted, true);
         transcript->dialogueSystem = &system;
     }
 

@@ -29,6 +29,8 @@ public:
     float openDuration = 0.3f;
 
     bool IsOpen() const { return isOpen; }
+    // Open with its opening animation done: what a finger can aim at.
+    bool IsSettled() const { return isOpen && !(sequence && sequence->IsPlaying()); }
 
     void Open() override;
     void Close() override;

@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGeometry.h"
+#include "ui/UIOverlayDefault.h"
 
 namespace {
 
@@ -27,10 +28,19 @@ bool CanvasesShown(engine::Transform& transform) {
     return true;
 }
 
-// A button a finger could press now: active, shown, and interactable where it has a button.
+// Whether the pop-up the object sits in (if any) is open, done growing and on top: a
+// dialog still opening moves its buttons under the finger, one closing or under another
+// ignores them.
+bool PopUpAnswers(engine::GameObject& object) {
+    const auto* popUp = object.GetComponentInParent<UIOverlayDefault>();
+    return !popUp || (popUp->IsSettled() && popUp->IsTopOverlay());
+}
+
+// A button a finger could press now: active, shown, interactable where it has a button,
+// and in a pop-up that answers.
 bool Pressable(engine::GameObject& object) {
     const auto* button = object.GetComponent<engine::Button>();
-    return (!button || button->IsInteractable()) && CanvasesShown(*object.transform());
+    return (!button || button->IsInteractable()) && CanvasesShown(*object.transform()) && PopUpAnswers(object);
 }
 
 engine::GameObject* FindActive(engine::Transform& transform, const std::string& name) {

@@ -10,7 +10,8 @@
 // Presses named buttons at given times of the run, for designers and tests driving the
 // game without a person (`--tap StartButton@20`), in the order given. At its time (and
 // after the tap before it) each tap waits for an active, shown, interactable object of
-// that name to appear in a loaded scene (a scene may still be loading), then
+// that name to appear in a loaded scene (a scene may still be loading; a button of a
+// pop-up only once the pop-up has finished opening and is the top one), then
 // touches the centre of it as a finger would: down one frame, up the next, through the
 // event system. A name that never appears within MAX_WAIT seconds is reported once.
 // Lives on the kept app root; times are unscaled seconds since the run began.

@@ -100,6 +100,8 @@ public:
     StorySceneController* controller = nullptr;
     // The loaded model of the current section (null until loaded, and after the scene).
     const StorySceneModel* storySceneModel = nullptr;
+    // Whether a story scene of this run has started the transcript file (later ones add to it).
+    bool transcriptStarted = false;
     // Conversation and entry id of the last line shown.
     int lastConversationID = -1;
     int lastConversationSubtitleID = -1;

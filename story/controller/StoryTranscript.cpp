@@ -12,7 +12,7 @@ dialogue::DialogueSystem& StoryTranscript::System() const {
 }
 
 void StoryTranscript::Awake() {
-    file.open(path, std::ios::out | std::ios::trunc);
+    file.open(path, std::ios::out | (append ? std::ios::app : std::ios::trunc));
     if (!file) Fail();
 }
 

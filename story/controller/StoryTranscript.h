@@ -28,6 +28,8 @@ class StoryTranscript : public engine::Component {
 public:
     // Settings.
     std::string path;
+    // Add to the file (a later story scene of the same run) instead of starting it anew.
+    bool append = false;
     // Null: the game's one runtime.
     dialogue::DialogueSystem* dialogueSystem = nullptr;
 

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/support/GameProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped content with one section more: CP01_SE03 replays CP01_SE02's scenes, so a
+// run can pay a ticket for a section the shipped story does not have yet. The copy is a
+// tree of links to the build's content plus one catalog of its own.
+fs::path SectionLoopContent(const fs::path& folder) {
+    const fs::path shipped = std::getenv("GAME_CONTENT_DIR");
+    const fs::path content = folder / "content";
+    fs::create_directories(content);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path target = content / fs::relative(entry.path(), shipped);
+        if (entry.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(fs::absolute(entry.path()), target);
+    }
+    const fs::path extra = content / "section-loop";
+    fs::create_directories(extra);
+    std::string model = game_process::ReadText(shipped / "story/models/StorySceneModels_CP01_SE02.json");
+    model.replace(model.find("\"section\": 2"), 12, "\"section\": 3");
+    std::ofstream(extra / "CP01_SE03.json") << model;
+    std::ofstream(extra / "node.json")
+        << R"([{"chapterID": {"chapter": 1, "section": 3}, "childNodes": [], "nodeType": 0, "endingInfos": [)"
+           R"({"endingConversation": "CP01_SE02", "nextChapter": {"chapter": -1, "section": -1}, "endingType": 4}]}])";
+    std::ofstream(extra / "catalog.json")
+        << R"({"assets": [)"
+           R"({"address": "Assets/ScriptableObjects/Story/StorySceneModels/StorySceneModels_CP01_SE03.asset", )"
+           R"("type": "StorySceneModel", "file": "CP01_SE03.json"},)"
+           R"({"address": "Assets/ScriptableObjects/Story/ChapterNodelModels/ChapterNodeModel_CP01_SE03.asset", )"
+           R"("type": "ChapterNodeModel", "file": "node.json"}]})";
+    return content;
+}
+
+void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    auto at = log.begin();
+    for (const std::string& line : lines) {
+        at = std::find(at, log.end(), line);
+        ASSERT_NE(at, log.end()) << "in order: " << line;
+        ++at;
+    }
+}
+
+void ExpectNoErrors(const std::vector<std::string>& log) {
+    for (const std::string& line : log) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A new player plays the first section from the main menu to its end; the next day they
+// continue with the second (free), take the offer of the third at its end, pay a ticket
+// for it, and leave it for the menu through the control bar's back button.
+TEST(SectionLoopEndToEndTest, ANewPlayerPlaysTwoSectionsPaysATicketForTheThirdAndGoesBackToTheMenu) {
+    if (!fs::exists(game_process::GameExecutable())) GTEST_SKIP() << "the game executable is not built";
+    const fs::path folder = fs::temp_directory_path() / ("section-loop-e2e-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    const std::string environment = "GAME_CONTENT_DIR='" + SectionLoopContent(folder).string() + "'";
+    const fs::path data = folder / "data";
+
+    // The first run: the tour, the start button, CP01_SE01 to its end; the run quits at the
+    // next-section offer.
+    const std::string tour =
+        "--tap StartButton@8 --tap ConfirmButton@12 --tap ConfirmButton@13 --tap TutorialNextButton@14 "
+        "--tap ConfirmButton@15 --tap ConfirmButton@16 --tap TutorialNextButton@17 --tap ConfirmButton@18 "
+        "--tap TutorialNextButton@19 --tap StartGameButton@21 --tap ContinueButton@25 ";
+    const fs::path first = folder / "first.txt";
+    int status = game_process::Run(folder, "--no-render --language en " + tour + "--autoplay --exit-at-end --transcript '" +
+                                               first.string() + "' --frames 40000", "en_US.UTF-8", environment);
+    ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
+    std::vector<std::string> log = game_process::ReadLines(folder / "log.txt");
+    ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 1", "[info] StoryScene loaded.",
+                        "[info] Finsih chapter CP01_SE01",
+                        "[info] --exit-at-end: the story has ended and its follow-up dialog shows; quitting."});
+    ExpectNoErrors(log);
+    EXPECT_EQ(game_process::ReadLines(first).back(), "FINISHED: CP01_SE01");
+    std::string chapters = game_process::ReadText(data / "chapterRecord.dat");
+    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":1},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
+        << chapters;
+    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":false)")) << chapters;
+    EXPECT_TRUE(Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("storyTicketAmount":5)"));
+    const std::string variablesAfterFirst = game_process::ReadText(data / "dialogueDatabaseRecord.dat");
+    EXPECT_TRUE(Has(variablesAfterFirst, R"(\"CP01_KitPlayed\":true)")) << variablesAfterFirst;
+
+    // The second run: continue (CP01_SE02, free), its end offers CP01_SE03: yes, pay a
+    // ticket, and once it plays, back to the menu through the control bar. The section
+    // ends about 190 s in on autoplay (a tap waits 30 s for its button); the later taps
+    // leave each dialog time to close first.
+    const fs::path second = folder / "second.txt";
+    const std::string taps =
+        "--tap StartButton@8 --tap StartGameButton@10 --tap ContinueButton@12 --tap ConfirmButton@185 "
+        "--tap ConfirmButton@220 --tap ContinueButton@222 --tap BackMenuButton@226 --tap ConfirmButton@228 --tap ContinueButton@230 ";
+    status = game_process::Run(folder, "--no-render --language en " + taps + "--autoplay --transcript '" + second.string() +
+                                           "' --frames 14700", "en_US.UTF-8", environment);
+    ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
+    log = game_process::ReadLines(folder / "log.txt");
+    ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 2", "[info] StoryScene loaded.",
+                        "[info] Finsih chapter CP01_SE02", "[info] Current chapter 1, section 3",
+                        "[info] StoryScene loaded.", "[info] MainMenuScene loaded."});
+    ExpectNoErrors(log);
+    const std::vector<std::string> lines = game_process::ReadLines(second);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "FINISHED: CP01_SE02"), lines.end());
+    chapters = game_process::ReadText(data / "chapterRecord.dat");
+    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
+        << chapters;
+    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":3},"isAvailable":true,"isFinish":false,"isUnlock":true})"))
+        << "the section started: paid for, so the next start is free; " << chapters;
+    EXPECT_TRUE(Has(chapters, R"("lastPlayedChapter":{"chapter":1,"section":3})")) << chapters;
+    EXPECT_TRUE(Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("storyTicketAmount":4)"));
+    const std::string variables = game_process::ReadText(data / "dialogueDatabaseRecord.dat");
+    EXPECT_TRUE(Has(variables, R"(\"CP01_KitPlayed\":true)")) << "the first section's choice carries over: " << variables;
+    EXPECT_TRUE(Has(variables, R"(\"CP01_Room7\":)")) << variables;
+    // Kept when something failed, for its logs.
+    if (!::testing::Test::HasFailure()) fs::remove_all(folder);
+}
+
+} // namespace
