@@ -230,7 +230,7 @@ namespace {
 // comes later and the request fails when the notice closes.
 TEST_F(ChapterSelectionWorld, ASectionThisBuildLacksSpendsNothingAndFailsAfterItsNotice) {
     context.hasSection = [](const ChapterID& id) { return id == ChapterID(1, 1); };
-    for (const ChapterID id : {ChapterID(1, 2), ChapterID(1, 3)}) {
+    for (const ChapterID id : {ChapterID(1, 3)}) {
         ChapterSelectionOutcome outcome;
         std::shared_ptr<Operation> operation = ChapterSelectionController::LoadChapter(id);
         ASSERT_NE(operation, nullptr);

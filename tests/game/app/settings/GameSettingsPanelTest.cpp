@@ -284,10 +284,18 @@ TEST_F(StorySettingsPanelTest, ThePanelLiesOverTheLineAndTakesTheKeysWhileOpen) 
     auto* dialoguePanel = scenes.FindObjectOfType<UIDialoguePanel>(true);
     ASSERT_NE(view, nullptr);
     ASSERT_NE(dialoguePanel, nullptr);
-    // Drawn later in the same canvas, so over the dialogue panel.
-    engine::Transform* screen = view->transform()->Parent();
-    ASSERT_EQ(dialoguePanel->gameObject()->GetComponentInParent<engine::Canvas>()->transform(), screen);
-    EXPECT_GT(view->transform()->GetSiblingIndex(), dialoguePanel->transform()->GetSiblingIndex());
+    // On a canvas of its own drawn over the dialogue panel's (and the story's controls).
+    auto rootCanvas = [](engine::GameObject* object) {
+        engine::Canvas* root = nullptr;
+        for (engine::Transform* at = object->transform(); at; at = at->Parent()) {
+            if (auto* canvas = at->gameObject()->GetComponent<engine::Canvas>()) root = canvas;
+        }
+        return root;
+    };
+    engine::Canvas* own = rootCanvas(view->gameObject());
+    engine::Canvas* story = rootCanvas(dialoguePanel->gameObject());
+    ASSERT_NE(own, story);
+    EXPECT_GT(own->SortOrder(), story->SortOrder());
 
     view->overlay->Show(true);
     Frames(3);

@@ -56,6 +56,7 @@ struct PerspectiveCardLineTest : StorySceneWorld {
 
 // The card is shorter than the time the line takes to type; it must not cut the line.
 TEST_F(PerspectiveCardLineTest, TheCardNeverEndsItsLineBeforeTheLineHasTypedOut) {
+    EndIntroNow();
     ASSERT_TRUE(system.ResumeConversation("CP01_SE02", CARD_LINE));
     auto* card = Find<StoryPerspectiveChangeBehaviour>();
     Run(card->ClipLength() + 1.5f, 1.0f / 60.0f);
@@ -66,6 +67,7 @@ TEST_F(PerspectiveCardLineTest, TheCardNeverEndsItsLineBeforeTheLineHasTypedOut)
     // With auto-advance the line moves on by itself, but only once it shows whole.
     system.StopConversation();
     controller->SetDialogueAutoForSession(true);
+    EndIntroNow();
     ASSERT_TRUE(system.ResumeConversation("CP01_SE02", CARD_LINE));
     const float typingSeconds = static_cast<float>(dialogue::SubtitleTiming::VisibleCharacterCount(
                                     system.CurrentConversationState()->subtitle.formattedText)) /

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "story/controls/StoryIntroBehaviour.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,12 @@ struct StorySceneWorld : StoryStageWorld {
     T* Find() const {
         auto found = scene->FindObjectsOfType<T>(true);
         return found.empty() ? nullptr : found.front();
+    }
+
+    // Ends the chapter intro now, as its five-second limit would: a test that starts its
+    // own conversation must not have it replaced when the intro ends later.
+    void EndIntroNow() {
+        if (auto* intro = Find<StoryIntroBehaviour>()) intro->ForceEnd();
     }
 
     // Builds the scene through the game's own builder and runs its first frame (the

@@ -86,6 +86,7 @@ struct DiamondResponseTest : StorySceneWorld {
     // Builds the scene and plays up to the menu.
     void ToMenu() {
         BuildScene();
+        EndIntroNow();
         ASSERT_TRUE(system.StartConversation("Talk"));
         Frame();
         panel->ContinueConversation();
