@@ -29,6 +29,9 @@ struct State {
     std::vector<Touch> touches;
     std::vector<bool> focusChanges;
     bool backKeyDown = false;
+    std::vector<KeyPress> keyPresses;
+    std::set<Key> heldKeys;
+    float scrollDelta = 0.0f;
     bool quitRequested = false;
     bool hasFocus = true;
     std::optional<Vector2> mousePosition;
@@ -106,6 +109,8 @@ void Input::BeginFrame() {
         frameStart.push_back(touch.position);
     }
     s.backKeyDown = false;
+    s.keyPresses.clear();
+    s.scrollDelta = 0.0f;
     s.focusChanges.clear();
 
     std::vector<InputEvent> events;
@@ -133,6 +138,16 @@ void Input::BeginFrame() {
                 s.backKeyDown = true;
             }
             break;
+        case Type::KeyDown:
+            s.keyPresses.push_back(event.key);
+            s.heldKeys.insert(event.key.key);
+            break;
+        case Type::KeyUp:
+            s.heldKeys.erase(event.key.key);
+            break;
+        case Type::Scroll:
+            s.scrollDelta += event.scroll;
+            break;
         case Type::Quit:
             s.quitRequested = true;
             break;
@@ -148,7 +163,10 @@ void Input::BeginFrame() {
             if (focus == s.hasFocus) break;
             s.hasFocus = focus;
             s.focusChanges.push_back(focus);
-            if (!focus) CancelAllTouches();
+            if (!focus) {
+                CancelAllTouches();
+                s.heldKeys.clear(); // their releases would never arrive
+            }
             break;
         }
         }
@@ -171,6 +189,13 @@ const std::vector<Touch>& Input::Touches() { return S().touches; }
 const Touch* Input::FindTouch(int fingerId) { return Find(fingerId); }
 std::optional<Vector2> Input::MousePosition() { return S().mousePosition; }
 bool Input::GetBackKeyDown() { return S().backKeyDown; }
+const std::vector<KeyPress>& Input::KeyPresses() { return S().keyPresses; }
+bool Input::GetKeyDown(Key key) {
+    const auto& presses = S().keyPresses;
+    return std::any_of(presses.begin(), presses.end(), [key](const KeyPress& p) { return p.key == key && !p.repeat; });
+}
+bool Input::GetKey(Key key) { return S().heldKeys.contains(key); }
+float Input::ScrollDelta() { return S().scrollDelta; }
 bool Input::QuitRequested() { return S().quitRequested; }
 bool Input::HasFocus() { return S().hasFocus; }
 const std::vector<bool>& Input::FocusChanges() { return S().focusChanges; }
@@ -182,6 +207,21 @@ void Input::InjectTouchUp(Vector2 position, int touchId) { QueueEvent({InputEven
 void Input::InjectMouseMove(Vector2 position) { QueueEvent({InputEvent::Type::MouseMove, 0, position}); }
 void Input::InjectMouseLeave() { QueueEvent({InputEvent::Type::MouseLeave}); }
 void Input::InjectBackKey() { QueueEvent({InputEvent::Type::BackKey}); }
+void Input::InjectKeyDown(Key key, KeyModifiers modifiers, bool repeat) {
+    InputEvent event {InputEvent::Type::KeyDown};
+    event.key = {key, modifiers, repeat};
+    QueueEvent(event);
+}
+void Input::InjectKeyUp(Key key) {
+    InputEvent event {InputEvent::Type::KeyUp};
+    event.key.key = key;
+    QueueEvent(event);
+}
+void Input::InjectScroll(float notches) {
+    InputEvent event {InputEvent::Type::Scroll};
+    event.scroll = notches;
+    QueueEvent(event);
+}
 void Input::InjectQuit() { QueueEvent({InputEvent::Type::Quit}); }
 void Input::InjectFocus(bool hasFocus) {
     QueueEvent({hasFocus ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost});

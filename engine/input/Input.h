@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -41,6 +42,14 @@ public:
 
     // True during the one frame in which the back key (Escape, Android back) was pressed.
     static bool GetBackKeyDown();
+    // Keyboard: the keys that went down this frame, in order (repeats of a held key
+    // included and marked); whether a key went down this frame (not a repeat); whether
+    // it is held. Losing focus lets every key go.
+    static const std::vector<KeyPress>& KeyPresses();
+    static bool GetKeyDown(Key key);
+    static bool GetKey(Key key);
+    // Mouse wheel notches turned this frame (positive: away from the player).
+    static float ScrollDelta();
     // Set when the window is closed or the platform asks to quit; stays set.
     static bool QuitRequested();
     static bool HasFocus();
@@ -57,6 +66,9 @@ public:
     static void InjectMouseMove(Vector2 position);
     static void InjectMouseLeave();
     static void InjectBackKey();
+    static void InjectKeyDown(Key key, KeyModifiers modifiers = {}, bool repeat = false);
+    static void InjectKeyUp(Key key);
+    static void InjectScroll(float notches);
     static void InjectQuit();
     static void InjectFocus(bool hasFocus);
 

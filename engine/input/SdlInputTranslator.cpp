@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -23,6 +24,36 @@ int FingerTouchId(SDL_FingerID finger, bool create) {
     while (std::any_of(fingers.begin(), fingers.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
     fingers[finger] = id;
     return id;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_1 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_1));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::Keypad1) + (code - SDLK_KP_1));
+    switch (code) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_KP_ENTER: return Key::KeypadEnter;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_a: return Key::A;
+    case SDLK_l: return Key::L;
+    case SDLK_SLASH: return Key::Slash;
+    case SDLK_QUESTION: return Key::Question;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F11: return Key::F11;
+    case SDLK_LCTRL: return Key::LeftCtrl;
+    case SDLK_RCTRL: return Key::RightCtrl;
+    default: return std::nullopt;
+    }
+}
+
+InputEvent KeyEvent(const SDL_KeyboardEvent& sdl) {
+    InputEvent event {sdl.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp};
+    event.key.key = *KeyOf(sdl.keysym.sym);
+    event.key.modifiers.shift = (sdl.keysym.mod & KMOD_SHIFT) != 0;
+    event.key.modifiers.command = (sdl.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    event.key.repeat = sdl.repeat != 0;
+    return event;
 }
 
 } // namespace
@@ -67,11 +98,22 @@ void SdlInputTranslator::Translate(const SDL_Event& event, const std::function<v
         return;
     }
     case SDL_KEYDOWN:
-        if (event.key.repeat == 0 &&
+    case SDL_KEYUP:
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
             emit({Type::BackKey});
         }
+        if (KeyOf(event.key.keysym.sym)) emit(KeyEvent(event.key));
         return;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+        float notches = event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        InputEvent scroll {Type::Scroll};
+        scroll.scroll = notches;
+        emit(scroll);
+        return;
+    }
     case SDL_QUIT:
         emit({Type::Quit});
         return;

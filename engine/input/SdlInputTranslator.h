@@ -11,7 +11,8 @@ namespace engine {
 
 // Turns SDL events into input events: the left mouse button is touch 0, fingers are
 // touches 1, 2, ... (an id stays the same while the finger is down), Escape and the
-// Android back key are the back key, window close is quit. Mouse positions are in
+// Android back key are the back key, the game's keys (engine/input/Key.h) go down and
+// up with their modifiers, the wheel scrolls, window close is quit. Mouse positions are in
 // window points and become drawable pixels; both flip to a bottom-left origin.
 class SdlInputTranslator {
 public:

@@ -19,7 +19,6 @@ dialogue::DialogueSystem& StoryKeyboardControls::System() const {
 }
 
 void StoryKeyboardControls::OnEnable() {
-    StoryControlKeys::Install();
     dialogue::DialogueSystem& system = System();
     executeConnection = system.OnExecute().Subscribe([this, &system](const dialogue::DialogueEntry& entry) {
         executedEntry = &entry;

@@ -1,74 +1,49 @@
 #include "ui/dialogue/ResponseMenuKeys.h"
 
-#include <SDL.h>
-
 #include <optional>
 
-#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace {
 
-struct Pending {
-    ResponseMenuKeys::Press press;
-    long frame = 0;
-};
+using MenuKey = ResponseMenuKeys::Key;
 
-// Presses not yet asked about, with the frame count at their arrival (a press arrives
-// between frames in tests, or while a frame's events are pumped after its count went up).
-std::vector<Pending> pending;
-// The presses taken in `takenFrame`.
-std::vector<ResponseMenuKeys::Press> taken;
-long takenFrame = -10;
-
-int Watch(void*, SDL_Event* event) {
-    ResponseMenuKeys::Translate(*event);
-    return 0;
-}
-
-std::optional<ResponseMenuKeys::Press> PressOf(SDL_Keycode key, bool repeat) {
-    using Key = ResponseMenuKeys::Key;
-    if (key == SDLK_UP) return ResponseMenuKeys::Press{Key::Up};
-    if (key == SDLK_DOWN) return ResponseMenuKeys::Press{Key::Down};
-    if (repeat) return std::nullopt;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return ResponseMenuKeys::Press{Key::Submit};
-    if (key >= SDLK_1 && key <= SDLK_9) return ResponseMenuKeys::Press{Key::Number, static_cast<int>(key - SDLK_1) + 1};
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
-        return ResponseMenuKeys::Press{Key::Number, static_cast<int>(key - SDLK_KP_1) + 1};
+std::optional<ResponseMenuKeys::Press> PressOf(const engine::KeyPress& press) {
+    using engine::Key;
+    if (press.key == Key::Up) return ResponseMenuKeys::Press {MenuKey::Up};
+    if (press.key == Key::Down) return ResponseMenuKeys::Press {MenuKey::Down};
+    if (press.repeat) return std::nullopt;
+    if (press.key == Key::Return || press.key == Key::KeypadEnter) return ResponseMenuKeys::Press {MenuKey::Submit};
+    const int key = static_cast<int>(press.key);
+    if (key >= static_cast<int>(Key::Digit1) && key <= static_cast<int>(Key::Digit9)) {
+        return ResponseMenuKeys::Press {MenuKey::Number, key - static_cast<int>(Key::Digit1) + 1};
+    }
+    if (key >= static_cast<int>(Key::Keypad1) && key <= static_cast<int>(Key::Keypad9)) {
+        return ResponseMenuKeys::Press {MenuKey::Number, key - static_cast<int>(Key::Keypad1) + 1};
     }
     return std::nullopt;
 }
 
+// The engine key that stands for a menu press (what a scripted press types).
+engine::Key KeyOf(ResponseMenuKeys::Press press) {
+    using engine::Key;
+    switch (press.key) {
+    case MenuKey::Up: return Key::Up;
+    case MenuKey::Down: return Key::Down;
+    case MenuKey::Submit: return Key::Return;
+    case MenuKey::Number: return static_cast<Key>(static_cast<int>(Key::Digit1) + press.number - 1);
+    }
+    return Key::Return;
+}
+
 } // namespace
 
-void ResponseMenuKeys::Install() {
-    SDL_DelEventWatch(Watch, nullptr);
-    SDL_AddEventWatch(Watch, nullptr);
-}
-
-void ResponseMenuKeys::Uninstall() { SDL_DelEventWatch(Watch, nullptr); }
-
-void ResponseMenuKeys::Translate(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN) return;
-    if (std::optional<Press> press = PressOf(event.key.keysym.sym, event.key.repeat != 0)) Inject(*press);
-}
-
-const std::vector<ResponseMenuKeys::Press>& ResponseMenuKeys::Presses() {
-    long frame = engine::Time::FrameCount();
-    // Presses arriving after the first question of a frame wait for the next.
-    if (frame == takenFrame) return taken;
-    taken.clear();
-    takenFrame = frame;
-    for (const Pending& entry : pending) {
-        if (entry.frame >= frame - 1) taken.push_back(entry.press);
+std::vector<ResponseMenuKeys::Press> ResponseMenuKeys::Presses() {
+    std::vector<Press> presses;
+    for (const engine::KeyPress& key : engine::Input::KeyPresses()) {
+        if (std::optional<Press> press = PressOf(key)) presses.push_back(*press);
     }
-    pending.clear();
-    return taken;
+    return presses;
 }
 
-void ResponseMenuKeys::Inject(Press press) { pending.push_back({press, engine::Time::FrameCount()}); }
-
-void ResponseMenuKeys::Reset() {
-    pending.clear();
-    taken.clear();
-    takenFrame = -10;
-}
+void ResponseMenuKeys::Inject(Press press) { engine::Input::InjectKeyDown(KeyOf(press)); }

@@ -32,7 +32,6 @@ dialogue::DialogueSystem* UIDialoguePanel::System() const { return systemLife_.e
 void UIDialoguePanel::OnEnable() {
     if (dialogue::DialogueSystem* runtime = System()) runtime->SetDialogueUI(this);
     if (continueButton) continueClick_ = continueButton->OnClick().Subscribe([this] { OnContinue(); });
-    if (continueWithKeys) DialogueContinueKeys::Install();
     if (followsTextSpeedSetting) {
         ApplyTextSpeed();
         textSpeedConnection_ = ReadingSettings::OnChanged().Subscribe([this] { ApplyTextSpeed(); });

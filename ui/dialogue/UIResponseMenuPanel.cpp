@@ -27,10 +27,6 @@ void UIResponseMenuPanel::Awake() {
     }
 }
 
-void UIResponseMenuPanel::OnEnable() {
-    if (chooseWithKeys) ResponseMenuKeys::Install();
-}
-
 UIResponseButton* UIResponseMenuPanel::ButtonAt(std::size_t index) {
     // Buttons destroyed by someone else are forgotten.
     std::erase_if(buttons_, [](const WeakRef<UIResponseButton>& ref) { return !ref.Get(); });

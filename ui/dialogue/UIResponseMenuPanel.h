@@ -80,7 +80,6 @@ public:
     engine::Event<const std::vector<dialogue::Response>&>& OnResponsesShown() { return onShown_; }
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
 
 private:

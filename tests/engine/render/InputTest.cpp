@@ -23,6 +23,31 @@ struct InputFrames : ::testing::Test {
     }
 };
 
+// A key press is seen by the whole of the next frame and no later; a held key stays
+// held until it is let go or the window loses focus; the wheel adds up within a frame.
+TEST_F(InputFrames, KeysGoDownForOneFrameAndStayHeldUntilReleasedOrFocusGoes) {
+    Input::InjectKeyDown(engine::Key::LeftCtrl);
+    Input::InjectKeyDown(engine::Key::Up, {}, true);
+    Input::InjectScroll(1.0f);
+    Input::InjectScroll(0.5f);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(engine::Key::LeftCtrl));
+    EXPECT_FALSE(Input::GetKeyDown(engine::Key::Up)) << "a repeat is no new press";
+    EXPECT_EQ(Input::KeyPresses().size(), 2u) << "but it is listed";
+    EXPECT_FLOAT_EQ(Input::ScrollDelta(), 1.5f);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(engine::Key::LeftCtrl));
+    EXPECT_TRUE(Input::GetKey(engine::Key::LeftCtrl));
+    EXPECT_FLOAT_EQ(Input::ScrollDelta(), 0.0f);
+    Input::InjectKeyUp(engine::Key::Up);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKey(engine::Key::Up));
+    EXPECT_TRUE(Input::GetKey(engine::Key::LeftCtrl));
+    Input::InjectFocus(false);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKey(engine::Key::LeftCtrl)) << "its release would never arrive";
+}
+
 TEST_F(InputFrames, ATouchGoesThroughItsPhasesOverFrames) {
     Input::InjectTouchDown({10, 20});
     Input::BeginFrame();
@@ -209,11 +234,45 @@ TEST_F(SdlTranslation, FingersGetSmallStableIds) {
     EXPECT_EQ(events[4].position, Vector2(1600, 1200));
 }
 
+// The game's keys go down and up with their modifiers and repeats; the wheel scrolls.
+TEST_F(SdlTranslation, GameKeysCarryTheirModifiersAndTheWheelScrolls) {
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_SLASH;
+    down.key.keysym.mod = KMOD_LSHIFT;
+    Send(down);
+    down.key.keysym.sym = SDLK_a;
+    down.key.keysym.mod = KMOD_LCTRL;
+    down.key.repeat = 1;
+    Send(down);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = SDLK_KP_3;
+    Send(up);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Send(wheel);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown);
+    EXPECT_EQ(events[0].key.key, engine::Key::Slash);
+    EXPECT_TRUE(events[0].key.modifiers.shift);
+    EXPECT_FALSE(events[0].key.modifiers.command);
+    EXPECT_EQ(events[1].key.key, engine::Key::A);
+    EXPECT_TRUE(events[1].key.modifiers.command);
+    EXPECT_TRUE(events[1].key.repeat);
+    EXPECT_EQ(events[2].type, InputEvent::Type::KeyUp);
+    EXPECT_EQ(events[2].key.key, engine::Key::Keypad3);
+    EXPECT_EQ(events[3].type, InputEvent::Type::Scroll);
+    EXPECT_FLOAT_EQ(events[3].scroll, 2.0f);
+}
+
 TEST_F(SdlTranslation, EscapeAndTheDeviceBackKeyAreTheBackKeyAndClosingQuits) {
     Key(SDLK_ESCAPE);
     Key(SDLK_ESCAPE, 1); // auto-repeat: ignored
     Key(SDLK_AC_BACK);
-    Key(SDLK_a);
+    Key(SDLK_b); // no key of the game's
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;

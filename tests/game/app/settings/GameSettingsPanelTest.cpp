@@ -270,7 +270,7 @@ struct StorySettingsPanelTest : GameWorld {
         }
     }
     void TearDown() override {
-        DialogueContinueKeys::Reset();
+        engine::Input::Reset();
         GameWorld::TearDown();
     }
 };

@@ -32,13 +32,13 @@ struct DialoguePanelDemoTest : ::testing::Test {
         Input::Reset();
         Screen::Reset();
         TweenManager::KillAll();
-        DialogueContinueKeys::Reset();
+        engine::Input::Reset();
     }
     void TearDown() override {
         dialogue::DialogueManager::Instance().StopConversation();
         dialogue::DialogueManager::Instance().LoadDatabase({});
         TweenManager::KillAll();
-        DialogueContinueKeys::Reset();
+        engine::Input::Reset();
         Time::Reset();
     }
     void Frame() {

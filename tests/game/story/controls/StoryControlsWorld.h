@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Input.h"
+
 #include <string>
 
 #include "dialogue/StoryBuilder.h"
@@ -39,10 +41,10 @@ struct StoryControlsWorld : StorySceneWorld {
     void SetUp() override {
         StorySceneWorld::SetUp();
         engine::PreferenceStore::DeleteAll();
-        StoryControlKeys::Reset();
+        engine::Input::Reset();
     }
     void TearDown() override {
-        StoryControlKeys::Reset();
+        engine::Input::Reset();
         engine::PreferenceStore::DeleteAll();
         StorySceneWorld::TearDown();
     }

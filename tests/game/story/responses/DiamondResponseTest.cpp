@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+
 #include <string>
 
 #include "app/localisation/LocalizationAssets.h"
@@ -43,7 +45,7 @@ struct DiamondResponseTest : StorySceneWorld {
     void SetUp() override {
         StorySceneWorld::SetUp();
         dialogue::Localization::SetLanguage("en");
-        ResponseMenuKeys::Reset();
+        engine::Input::Reset();
         account.PlayerAccountRecord().Reset();
         chapterRecord.ChapterRecord().Reset();
         context.playerAccountRecordAsset = &account;
@@ -63,7 +65,7 @@ struct DiamondResponseTest : StorySceneWorld {
         system.LoadDatabase(story.database);
     }
     void TearDown() override {
-        ResponseMenuKeys::Reset();
+        engine::Input::Reset();
         StorySceneWorld::TearDown();
         dialogue::Localization::SetLanguage("");
     }

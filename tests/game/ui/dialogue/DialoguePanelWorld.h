@@ -73,7 +73,7 @@ Number,Number,Number,Number,Text,,,,,,,,,,
 
     void SetUp() override {
         HeadlessWorld::SetUp();
-        DialogueContinueKeys::Reset();
+        engine::Input::Reset();
         dialogue::DialogueDatabase database;
         CSVDialogueDatabaseImporter importer;
         ASSERT_TRUE(importer.ImportCSVText(database, STORY_CSV, "panel_test.csv"));
@@ -83,7 +83,7 @@ Number,Number,Number,Number,Text,,,,,,,,,,
     }
     void TearDown() override {
         system.StopConversation();
-        DialogueContinueKeys::Reset();
+        engine::Input::Reset();
         HeadlessWorld::TearDown();
     }
 

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-using Key = ResponseMenuKeys::Key;
+using MenuKey = ResponseMenuKeys::Key;
 
 // The panel world's menu of three ("Yes", "Maybe", "No"), answered by "Great.",
 // "Think about it." and "Oh.".
@@ -21,12 +21,12 @@ struct ResponseMenuChoiceTest : DialoguePanelWorld {
 
     void SetUp() override {
         DialoguePanelWorld::SetUp();
-        ResponseMenuKeys::Reset();
+        engine::Input::Reset();
         Frame();
         menu = panel->responseMenu;
     }
     void TearDown() override {
-        ResponseMenuKeys::Reset();
+        engine::Input::Reset();
         DialoguePanelWorld::TearDown();
     }
     void ToMenu() {
@@ -36,7 +36,7 @@ struct ResponseMenuChoiceTest : DialoguePanelWorld {
         ASSERT_TRUE(panel->IsShowingResponses());
         Frame();
     }
-    void Press(Key key, int number = 0) {
+    void Press(MenuKey key, int number = 0) {
         ResponseMenuKeys::Inject({key, number});
         Frame();
     }
@@ -52,20 +52,20 @@ struct ResponseMenuChoiceTest : DialoguePanelWorld {
 TEST_F(ResponseMenuChoiceTest, ArrowsMoveAWrappingHighlightAndEnterTakesIt) {
     ToMenu();
     EXPECT_EQ(menu->HighlightedButton(), nullptr) << "nothing is lit until a key or the pointer asks";
-    Press(Key::Down);
+    Press(MenuKey::Down);
     EXPECT_EQ(menu->HighlightedButton(), ButtonAt(0));
     EXPECT_TRUE(ButtonAt(0)->IsHighlighted());
     EXPECT_EQ(ButtonAt(0)->button->CurrentState(), Selectable::State::Highlighted);
     EXPECT_TRUE(ButtonAt(0)->highlight->ActiveSelf());
-    Press(Key::Up);
+    Press(MenuKey::Up);
     EXPECT_EQ(menu->HighlightedButton(), ButtonAt(2)) << "up from the top wraps to the bottom";
     EXPECT_FALSE(ButtonAt(0)->IsHighlighted());
-    Press(Key::Up);
+    Press(MenuKey::Up);
     EXPECT_EQ(menu->HighlightedButton(), ButtonAt(1));
 
     // Enter reaches the continue keys too; it takes the choice and leaves the answer typing.
     DialogueContinueKeys::InjectPress();
-    Press(Key::Submit);
+    Press(MenuKey::Submit);
     EXPECT_FALSE(panel->IsShowingResponses());
     EXPECT_EQ(Line(), "Think about it.");
     EXPECT_TRUE(panel->subtitlePanel->typewriter->IsPlaying());
@@ -79,7 +79,7 @@ TEST_F(ResponseMenuChoiceTest, NumberKeysTakeTheNthChoice) {
     for (const Case& c : {Case{1, "Great."}, Case{2, "Think about it."}, Case{3, "Oh."}, Case{4, nullptr}, Case{9, nullptr}}) {
         SCOPED_TRACE(c.number);
         ToMenu();
-        Press(Key::Number, c.number);
+        Press(MenuKey::Number, c.number);
         if (c.answer) EXPECT_EQ(Line(), c.answer);
         else EXPECT_TRUE(panel->IsShowingResponses());
         system.StopConversation();
@@ -91,20 +91,20 @@ TEST_F(ResponseMenuChoiceTest, ADisabledChoiceIsNeitherLitNorTakenByKey) {
     Connection disable = system.OnConversationResponseMenu().Subscribe(
         [](std::vector<dialogue::Response>& responses) { responses[1].enabled = false; });
     ToMenu();
-    Press(Key::Number, 2);
+    Press(MenuKey::Number, 2);
     EXPECT_TRUE(panel->IsShowingResponses());
-    Press(Key::Down);
-    Press(Key::Down);
+    Press(MenuKey::Down);
+    Press(MenuKey::Down);
     EXPECT_EQ(menu->HighlightedButton(), ButtonAt(2)) << "the arrows pass over it";
     menu->Highlight(ButtonAt(1));
     EXPECT_EQ(menu->HighlightedButton(), ButtonAt(2));
-    Press(Key::Submit);
+    Press(MenuKey::Submit);
     EXPECT_EQ(Line(), "Oh.");
 }
 
 TEST_F(ResponseMenuChoiceTest, KeysPressedBeforeTheMenuChooseNothingInIt) {
     ASSERT_TRUE(system.StartConversation("Test"));
-    Press(Key::Number, 1);
+    Press(MenuKey::Number, 1);
     Frames(2);
     for (int i = 0; i < 4; ++i) TapScreen();
     Frames(3);
@@ -124,7 +124,7 @@ TEST_F(ResponseMenuChoiceTest, TheMouseHoverLightsAButtonAndEnterTakesTheLitOne)
     EXPECT_EQ(ButtonAt(2)->button->CurrentState(), Selectable::State::Normal);
     Input::InjectMouseMove(CentreOf(ButtonAt(0)));
     Frame();
-    Press(Key::Submit);
+    Press(MenuKey::Submit);
     EXPECT_EQ(Line(), "Great.");
 }
 
@@ -137,7 +137,7 @@ TEST_F(ResponseMenuChoiceTest, TheStageDimsWhileAMenuShowsAndClearsAfter) {
     Frames(4);
     EXPECT_FLOAT_EQ(menu->dimmer->Alpha(), 1.0f);
     EXPECT_EQ(menu->dimmer->transform()->GetSiblingIndex(), 0) << "under everything else of the panel";
-    Press(Key::Number, 1);
+    Press(MenuKey::Number, 1);
     Frames(4);
     EXPECT_FLOAT_EQ(menu->dimmer->Alpha(), 0.0f);
 }
