@@ -13,11 +13,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "chapters/ChapterSelectionController.h"
+#include "content/ChapterID.h"
+#include "records/GameRecordAssets.h"
+#include "records/PlayerPersistentData.h"
 #include "content/story/StoryCGModel.h"
 #include "content/story/StoryCharacterModel.h"
 #include "content/story/StoryContentTypes.h"
@@ -275,17 +280,24 @@ BENCHMARK(BM_StoryStageFrameWithLog)->Unit(benchmark::kMillisecond);
 // engine's start before it, which opens the scene). The frames run
 // at a fixed 1/60 s, so the game time counts what the scene waits for by design (fades,
 // loads arriving a frame later) and the wall time what computing those frames costs.
-void BM_StorySceneFirstLine(benchmark::State& state) {
+// `sceneArgs` pick the first scene; `begin`, when given, runs once the engine has started
+// and that scene has had its first frames (the request that leads to the story).
+void MeasureFirstLine(benchmark::State& state, const std::vector<std::string>& sceneArgs,
+                      const std::function<void()>& begin, const char* label) {
     engine::Log::SetStderrEnabled(false);
     const std::string dataDir = (std::filesystem::temp_directory_path() / "bench-story-data").string();
-    const std::vector<std::string> args {"game", "--headless", "--data-dir", dataDir, "--scene", "StoryScene",
-                                         "--chapter", "CP01_SE01", "--fixed-dt", "0.0166667"};
+    std::vector<std::string> args {"game", "--headless", "--data-dir", dataDir, "--fixed-dt", "0.0166667"};
+    args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
     double frames = 0.0;
     double gameSeconds = 0.0;
     double costSeconds = 0.0;
     double startSeconds = 0.0;
     for (auto _ : state) {
         std::filesystem::remove_all(dataDir);
+        // Each run is a new player in a new process: the run's records start anew (a
+        // resume point kept from the run before would ask to continue and wait).
+        for (GameRecordAsset* asset : GameRecordAssets::Shared().All()) asset->Reset();
+        PlayerPersistentData::isLoaded = false;
         engine::CommandLine commandLine;
         RegisterGameFlags(commandLine);
         std::vector<char*> argv;
@@ -307,6 +319,10 @@ void BM_StorySceneFirstLine(benchmark::State& state) {
             return;
         }
         startSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count();
+        if (begin) {
+            for (int i = 0; i < 3; ++i) engine.Step();
+            begin();
+        }
         const double startTime = engine::Time::UnscaledTime();
         const auto start = std::chrono::steady_clock::now();
         int count = 0;
@@ -330,9 +346,25 @@ void BM_StorySceneFirstLine(benchmark::State& state) {
     state.counters["game_s"] = gameSeconds / runs;
     state.counters["cost_ms"] = 1000.0 * costSeconds / runs;
     state.counters["start_ms"] = 1000.0 * startSeconds / runs;
-    state.SetLabel("CP01_SE01, headless, first frame to first line");
+    state.SetLabel(label);
+}
+
+void BM_StorySceneFirstLine(benchmark::State& state) {
+    MeasureFirstLine(state, {"--scene", "StoryScene", "--chapter", "CP01_SE01"}, nullptr,
+                     "CP01_SE01, headless, first frame to first line");
 }
 BENCHMARK(BM_StorySceneFirstLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A section started from the main menu as its start button or a chapter node starts one
+// (ChapterSelectionController::LoadChapter, free for CP01_SE01): the curtain, the loading
+// screen (its continue pressed as soon as it can be), the story scene, its intro, the
+// first line. game_s counts the authored waits; cost_ms what computing those frames takes.
+void BM_ChapterStartToFirstLine(benchmark::State& state) {
+    MeasureFirstLine(state, {"--scene", "MainMenuScene", "--tap", "ContinueButton"},
+                     [] { ChapterSelectionController::LoadChapter(ChapterID(1, 1)); },
+                     "CP01_SE01 from the main menu, headless, request to first line");
+}
+BENCHMARK(BM_ChapterStartToFirstLine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
