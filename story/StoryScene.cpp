@@ -170,7 +170,7 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
 
     // The conversation controls: the intro banner, the control bar and skip, the story
     // menu, the log and the keys.
-    StoryControlsPrefab::Build(scene, {context, *controller, *flow, *runtime, *panel});
+    engine::RectTransform* storyMenuButtons = StoryControlsPrefab::Build(scene, {context, *controller, *flow, *runtime, *panel});
 
     const StorySceneContext::DesignerOptions& options = context.designerOptions;
     if (options.autoplay) {
@@ -186,8 +186,8 @@ void StoryScene::Build(engine::Scene& scene, StorySceneContext& context) {
         transcript->dialogueSystem = &system;
     }
 
-    // The relationship pop-up and panels; built last, so their buttons find the story menu.
-    StoryRelationshipDisplayPrefab::Build(scene, canvasObject->transform(), relationship, context);
+    // The relationship pop-up and panels, their buttons in the story menu.
+    StoryRelationshipDisplayPrefab::Build(scene, storyMenuButtons, relationship, context);
 
     runtime->SetActive(true);
     controllerObject->SetActive(true);

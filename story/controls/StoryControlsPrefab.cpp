@@ -205,7 +205,8 @@ StoryIntroBehaviour* BuildIntro(Scene& scene, const StoryControlsPrefab::Parts& 
     return intro;
 }
 
-StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Button** helpButton) {
+StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Button** helpButton,
+                                   RectTransform** buttonList) {
     RectTransform* dismiss = UIStyle::AddStretched(screen, "StoryMenuDismiss");
     dismiss->gameObject()->AddComponent<Image>()->SetColor(Color {0.0f, 0.0f, 0.0f, 0.25f});
     auto* dismissButton = dismiss->gameObject()->AddComponent<Button>();
@@ -238,6 +239,7 @@ StoryMenuBehaviour* BuildStoryMenu(RectTransform* screen, Button** logButton, Bu
 
     *logButton = StoryControlsPrefab::AddMenuButton(list, "LogButton", Icon("Log"), "UI_STORY_LOG", "Log");
     *helpButton = StoryControlsPrefab::AddMenuButton(list, "KeyHelpButton", Icon("Keys"), "UI_STORY_HELP_TITLE", "Keys");
+    *buttonList = list;
 
     auto* menu = menuRect->gameObject()->AddComponent<StoryMenuBehaviour>();
     menu->dismissButton = dismissButton;
@@ -357,7 +359,7 @@ UIStorySceneControlBar* BuildControlBar(RectTransform* screen, const StoryContro
 
 } // namespace
 
-void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
+RectTransform* StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
     auto* skip = parts.runtime.AddComponent<SkipDialogue>();
     skip->dialogueSystem = &parts.context.System();
     skip->dialoguePanel = &parts.panel;
@@ -373,7 +375,8 @@ void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
 
     Button* logButton = nullptr;
     Button* helpButton = nullptr;
-    StoryMenuBehaviour* menu = BuildStoryMenu(screen, &logButton, &helpButton);
+    RectTransform* menuButtons = nullptr;
+    StoryMenuBehaviour* menu = BuildStoryMenu(screen, &logButton, &helpButton, &menuButtons);
     UIStorySceneControlBar* bar = BuildControlBar(screen, parts, menu);
     const Log built = BuildLog(scene, *root, parts.context.System());
     StoryDialogueLogBehaviour* log = built.behaviour;
@@ -396,6 +399,7 @@ void StoryControlsPrefab::Build(Scene& scene, const Parts& parts) {
     keys->dialoguePanel = &parts.panel;
     keys->dialogueSystem = &parts.context.System();
     root->SetActive(true);
+    return menuButtons;
 }
 
 Button* StoryControlsPrefab::AddMenuButton(RectTransform* list, const std::string& name,

@@ -50,7 +50,9 @@ public:
         UIOverlay* overlay = nullptr;
     };
 
-    static void Build(engine::Scene& scene, const Parts& parts);
+    // Returns the story menu's button list, where other parts of the scene put their
+    // buttons (AddMenuButton).
+    static engine::RectTransform* Build(engine::Scene& scene, const Parts& parts);
     // The dialogue log on `owner` and its full-screen overlay (closed), with the shipped
     // characters' colours; names are looked up in `system`.
     static Log BuildLog(engine::Scene& scene, engine::GameObject& owner, dialogue::DialogueSystem& system);

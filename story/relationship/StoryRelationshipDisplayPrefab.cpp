@@ -18,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 #include "story/context/StorySceneContext.h"
 #include "story/relationship/StoryCharacterRelationshipNotice.h"
@@ -52,7 +51,6 @@ constexpr Vector2 FIGURE_AREA {340.0f, 390.0f};
 // The panels: the game's pale pop-up with a row of character cards.
 constexpr float ROW_GAP = 40.0f;
 constexpr float PANEL_ROWS_Y = -96.0f;
-constexpr Vector2 MENU_BUTTON_SIZE {340.0f, 96.0f};
 
 std::shared_ptr<Sprite> Art(const std::string& name) {
     std::shared_ptr<Sprite> sprite = Sprite::Load((Assets::ContentDirFromEnvironment() / (ART_FOLDER + name + ".png")).string());
@@ -213,47 +211,6 @@ Panel BuildPanel(Scene& scene, const std::string& name, const std::string& title
     return built;
 }
 
-Transform* FindNamed(Transform* transform, const std::string& name) {
-    if (transform->gameObject()->Name() == name) return transform;
-    for (Transform* child : transform->Children()) {
-        if (Transform* found = FindNamed(child, name)) return found;
-    }
-    return nullptr;
-}
-
-// The story menu's button list, else a column of our own at the right edge of the screen.
-Transform* ButtonParent(Scene& scene, Transform* storyCanvas) {
-    for (Transform* root : scene.RootTransforms()) {
-        if (Transform* found = FindNamed(root, StoryRelationshipDisplayPrefab::MENU_BUTTONS_NAME)) return found;
-    }
-    const Vector2 half = Constant_UI::referenceResolution * 0.5f;
-    const Vector2 size {MENU_BUTTON_SIZE.x, MENU_BUTTON_SIZE.y * 2.0f + UITheme::GAP * 0.5f};
-    const Vector2 centre {half.x - UITheme::SCREEN_MARGIN * 0.5f - size.x * 0.5f, half.y - 200.0f};
-    return UIStyle::AddRect(storyCanvas, StoryRelationshipDisplayPrefab::OWN_BUTTONS_NAME, centre, size);
-}
-
-Button* AddMenuButton(Transform* parent, const std::string& name, float y, const std::string& key,
-                      const std::shared_ptr<Sprite>& heart) {
-    UITheme::ButtonParts parts = UITheme::AddButton(parent, name, {0.0f, y}, MENU_BUTTON_SIZE, UITheme::ButtonKind::Primary,
-                                                    UIButtonCategory::Default);
-    // Laid out like its neighbours when the story menu's list arranges its buttons.
-    auto* element = parts.button->gameObject()->AddComponent<LayoutElement>();
-    element->SetPreferredWidth(MENU_BUTTON_SIZE.x);
-    element->SetPreferredHeight(MENU_BUTTON_SIZE.y);
-    if (heart) {
-        RectTransform* icon = UIStyle::AddRect(parts.button->transform(), "Heart",
-                                               {-MENU_BUTTON_SIZE.x * 0.5f + 50.0f, 0.0f}, {48.0f, 44.0f});
-        AddPicture(icon, heart)->SetPreserveAspect(true);
-        parts.labelRect->SetSizeDelta({-120.0f, 0.0f});
-        parts.labelRect->SetAnchoredPosition({28.0f, 0.0f});
-    }
-    RichText* label = UIStyle::AddLabel(parts.labelRect, "", UITheme::TEXT_SIZE, UITheme::LabelColor(UITheme::ButtonKind::Primary), true);
-    label->SetWrap(false);
-    label->SetAutoSize(true, 24.0f, UITheme::TEXT_SIZE);
-    UILocalizedText::Attach(*label, key, key);
-    return parts.button;
-}
-
 } // namespace
 
 const std::vector<std::string>& StoryRelationshipDisplayPrefab::PanelModelAddresses() {
@@ -290,7 +247,7 @@ std::vector<std::shared_ptr<const StoryCharacterUIModel>> StoryRelationshipDispl
     return models;
 }
 
-StoryRelationshipDisplayPrefab::Parts StoryRelationshipDisplayPrefab::Build(Scene& scene, Transform* storyCanvas,
+StoryRelationshipDisplayPrefab::Parts StoryRelationshipDisplayPrefab::Build(Scene& scene, RectTransform* storyMenuButtons,
                                                                            StoryCharacterRelationshipController* controller,
                                                                            StorySceneContext& context) {
     Parts parts;
@@ -303,17 +260,15 @@ StoryRelationshipDisplayPrefab::Parts StoryRelationshipDisplayPrefab::Build(Scen
     Panel individual = BuildPanel(scene, "Individual Relationship Panel", "RELATIONSHIP_PANEL_INDIVIDUAL_TITLE",
                                   "RELATIONSHIP_PANEL_INDIVIDUAL_HINT", INDIVIDUAL_CLOSE_BUTTON_NAME, models, heart);
 
-    Transform* buttons = ButtonParent(scene, storyCanvas);
-    const float offset = (MENU_BUTTON_SIZE.y + UITheme::GAP * 0.5f) * 0.5f;
-    // In the story menu they look like its other buttons; otherwise they stand alone.
-    auto* menuList = dynamic_cast<RectTransform*>(buttons);
-    const bool inStoryMenu = menuList && buttons->gameObject()->Name() == MENU_BUTTONS_NAME;
-    auto addButton = [&](const char* name, float y, const char* key) {
-        return inStoryMenu ? StoryControlsPrefab::AddMenuButton(menuList, name, heart, key, key)
-                           : AddMenuButton(buttons, name, y, key, heart);
-    };
-    Button* commonButton = addButton(COMMON_BUTTON_NAME, offset, "RELATIONSHIP_BUTTON_COMMON");
-    Button* individualButton = addButton(INDIVIDUAL_BUTTON_NAME, -offset, "RELATIONSHIP_BUTTON_INDIVIDUAL");
+    // In the story menu, like its other buttons.
+    Button* commonButton = nullptr;
+    Button* individualButton = nullptr;
+    if (storyMenuButtons) {
+        commonButton = StoryControlsPrefab::AddMenuButton(storyMenuButtons, COMMON_BUTTON_NAME, heart,
+                                                          "RELATIONSHIP_BUTTON_COMMON", "RELATIONSHIP_BUTTON_COMMON");
+        individualButton = StoryControlsPrefab::AddMenuButton(storyMenuButtons, INDIVIDUAL_BUTTON_NAME, heart,
+                                                              "RELATIONSHIP_BUTTON_INDIVIDUAL", "RELATIONSHIP_BUTTON_INDIVIDUAL");
+    }
 
     GameObject* viewObject = scene.CreateGameObject("Story Character Relationship View");
     viewObject->SetActive(false);

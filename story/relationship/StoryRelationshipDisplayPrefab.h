@@ -5,8 +5,8 @@
 #include <vector>
 
 namespace engine {
+class RectTransform;
 class Scene;
-class Transform;
 } // namespace engine
 class StoryCharacterRelationshipController;
 class StoryCharacterRelationshipNotice;
@@ -19,13 +19,9 @@ class StorySceneContext;
 // the dialogue panel, and the two relationship panels (StoryCharacterRelationshipView)
 // with the buttons that open them.
 //
-// The buttons go into the story menu: the object named MENU_BUTTONS_NAME, if the scene
-// has one when this is built. Without it they stand in a small column of their own at
-// the right edge of the story canvas.
+// The two buttons go into the story menu's button list.
 class StoryRelationshipDisplayPrefab {
 public:
-    static constexpr const char* MENU_BUTTONS_NAME = "StoryMenuButtons";
-    static constexpr const char* OWN_BUTTONS_NAME = "StoryRelationshipButtons";
     static constexpr const char* COMMON_BUTTON_NAME = "CommonRelationshipButton";
     static constexpr const char* INDIVIDUAL_BUTTON_NAME = "IndividualRelationshipButton";
     static constexpr const char* NOTICE_CLOSE_BUTTON_NAME = "RelationshipNoticeCloseButton";
@@ -46,9 +42,9 @@ public:
     // Every UI model the pop-up knows (the panel's cast and the rest of the cast).
     static const std::vector<std::string>& NoticeModelAddresses();
 
-    // `storyCanvas` is the story's screen canvas (the fallback column goes on it);
-    // `context` gives the records and the audio and must outlive the scene.
-    static Parts Build(engine::Scene& scene, engine::Transform* storyCanvas,
+    // `storyMenuButtons` is the story menu's button list (null: no buttons); `context`
+    // gives the records and the audio and must outlive the scene.
+    static Parts Build(engine::Scene& scene, engine::RectTransform* storyMenuButtons,
                        StoryCharacterRelationshipController* controller, StorySceneContext& context);
 
     // The models at `addresses` that load, in that order (one that does not is logged

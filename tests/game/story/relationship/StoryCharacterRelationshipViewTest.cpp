@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/story/StoryCharacterUIModel.h"
+#include "story/controls/StoryMenuBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -85,7 +86,7 @@ TEST_F(RelationshipViewTest, TheButtonsOpenTheirPanelsFreshAndCloseButtonAndBack
     engine::GameObject* individualButton = Named(StoryRelationshipDisplayPrefab::INDIVIDUAL_BUTTON_NAME);
     ASSERT_NE(commonButton, nullptr);
     ASSERT_NE(individualButton, nullptr);
-    EXPECT_EQ(commonButton->transform()->Parent()->gameObject()->Name(), StoryRelationshipDisplayPrefab::MENU_BUTTONS_NAME)
+    EXPECT_EQ(commonButton->transform()->Parent()->gameObject()->Name(), StoryMenuBehaviour::BUTTON_LIST_NAME)
         << "in the story menu";
 
     relationship->AddCommonRelationship(6, 1, 2);
@@ -114,7 +115,7 @@ TEST_F(RelationshipViewTest, TheButtonsOpenTheirPanelsFreshAndCloseButtonAndBack
 }
 
 TEST_F(RelationshipViewTest, TheButtonsJoinTheStoryMenuWhenTheSceneHasOne) {
-    engine::GameObject* menu = Named(StoryRelationshipDisplayPrefab::MENU_BUTTONS_NAME);
+    engine::GameObject* menu = Named(StoryMenuBehaviour::BUTTON_LIST_NAME);
     ASSERT_NE(menu, nullptr);
     int inMenu = 0;
     for (engine::Transform* child : menu->transform()->Children()) {
