@@ -49,31 +49,41 @@ Vector2 CanvasGeometry::ScreenToLocal(const RectTransform& rect, Vector2 screen)
     return rect.InverseTransformPoint(world).XY();
 }
 
-Vector2 CanvasGeometry::LocalToCanvas(const RectTransform& rect, Vector2 local) {
-    Vector3 world = rect.TransformPoint(Vector3(local));
-    const Transform* root = CanvasRoot(rect);
-    if (!root) return world.XY();
-    return root->InverseTransformPoint(world).XY() - CanvasOrigin(root);
+CanvasGeometry::Mapping::Mapping(const RectTransform& rect) : rect_(rect), root_(CanvasRoot(rect)) {
+    if (root_) origin_ = CanvasOrigin(root_);
 }
 
-float CanvasGeometry::CanvasAngle(const RectTransform& rect) {
-    Vector2 o = LocalToCanvas(rect, {0.0f, 0.0f});
-    Vector2 x = LocalToCanvas(rect, {1.0f, 0.0f});
-    return std::atan2(x.y - o.y, x.x - o.x) * 57.29578f;
+Vector2 CanvasGeometry::Mapping::ToCanvas(Vector2 local) const {
+    Vector3 world = rect_.TransformPoint(Vector3(local));
+    if (!root_) return world.XY();
+    return root_->InverseTransformPoint(world).XY() - origin_;
 }
 
-bool CanvasGeometry::IsUpright(const RectTransform& rect) {
-    Vector2 o = LocalToCanvas(rect, {0.0f, 0.0f});
-    Vector2 x = LocalToCanvas(rect, {1.0f, 0.0f});
-    Vector2 y = LocalToCanvas(rect, {0.0f, 1.0f});
+Rect CanvasGeometry::Mapping::ToCanvas(Rect local) const {
+    Vector2 a = ToCanvas(local.Min());
+    Vector2 b = ToCanvas(local.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool CanvasGeometry::Mapping::IsUpright() const {
+    Vector2 o = ToCanvas(Vector2 {0.0f, 0.0f});
+    Vector2 x = ToCanvas(Vector2 {1.0f, 0.0f});
+    Vector2 y = ToCanvas(Vector2 {0.0f, 1.0f});
     return std::fabs(x.y - o.y) < 1e-4f && std::fabs(y.x - o.x) < 1e-4f && x.x > o.x && y.y > o.y;
 }
 
-Rect CanvasGeometry::LocalRectToCanvas(const RectTransform& rect, Rect local) {
-    Vector2 a = LocalToCanvas(rect, local.Min());
-    Vector2 b = LocalToCanvas(rect, local.Max());
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+Vector2 CanvasGeometry::LocalToCanvas(const RectTransform& rect, Vector2 local) { return Mapping(rect).ToCanvas(local); }
+
+float CanvasGeometry::CanvasAngle(const RectTransform& rect) {
+    const Mapping mapping(rect);
+    Vector2 o = mapping.ToCanvas(Vector2 {0.0f, 0.0f});
+    Vector2 x = mapping.ToCanvas(Vector2 {1.0f, 0.0f});
+    return std::atan2(x.y - o.y, x.x - o.x) * 57.29578f;
 }
+
+bool CanvasGeometry::IsUpright(const RectTransform& rect) { return Mapping(rect).IsUpright(); }
+
+Rect CanvasGeometry::LocalRectToCanvas(const RectTransform& rect, Rect local) { return Mapping(rect).ToCanvas(local); }
 
 void CanvasGeometry::AddTriangle(Vertex a, Vertex b, Vertex c) {
     vertices_.push_back(a);
@@ -99,8 +109,9 @@ void CanvasGeometry::Draw(CanvasDrawContext& context, const RectTransform& rect,
     float screenHeight = context.ScreenSize().y;
     std::vector<SDL_Vertex> out;
     out.reserve(vertices_.size());
+    const Mapping mapping(rect);
     for (const Vertex& v : vertices_) {
-        Vector2 p = context.ToScreen(LocalToCanvas(rect, v.local));
+        Vector2 p = context.ToScreen(mapping.ToCanvas(v.local));
         out.push_back({{p.x, screenHeight - p.y}, sdlColor, {v.uv.x, v.uv.y}});
     }
     context.DrawGeometry(texture, out.data(), out.size());

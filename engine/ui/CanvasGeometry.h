@@ -36,6 +36,21 @@ public:
     // A rectangle of the rect's local space in canvas units (for upright rects).
     static Rect LocalRectToCanvas(const RectTransform& rect, Rect local);
 
+    // The same mapping with the rect's canvas looked up once, for a widget that maps
+    // many points in one draw (finding the canvas walks every object above the rect).
+    class Mapping {
+    public:
+        explicit Mapping(const RectTransform& rect);
+        Vector2 ToCanvas(Vector2 local) const;
+        Rect ToCanvas(Rect local) const;
+        bool IsUpright() const;
+
+    private:
+        const RectTransform& rect_;
+        const Transform* root_ = nullptr;
+        Vector2 origin_;
+    };
+
     // Triangles in local space with texture coordinates (0..1, v from the top).
     struct Vertex {
         Vector2 local;

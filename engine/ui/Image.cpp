@@ -130,9 +130,10 @@ void Image::Draw(CanvasDrawContext& context) {
     }
     std::vector<Piece> pieces;
     CollectPieces(area, spriteUv, pieces);
-    if (CanvasGeometry::IsUpright(*rect)) {
+    const CanvasGeometry::Mapping mapping(*rect);
+    if (mapping.IsUpright()) {
         for (const Piece& piece : pieces) {
-            Rect canvasRect = CanvasGeometry::LocalRectToCanvas(*rect, piece.local);
+            Rect canvasRect = mapping.ToCanvas(piece.local);
             if (texture) context.DrawTexture(texture, PixelSource(*texture, piece.uv), canvasRect, color);
             else context.FillRect(canvasRect, color);
         }
