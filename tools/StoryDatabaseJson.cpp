@@ -1,6 +1,7 @@
 #include "tools/StoryDatabaseJson.h"
 
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -65,55 +66,53 @@ Json EmphasisJson(const dialogue::EmphasisSetting& setting) {
 }
 
 // The text is written piece by piece, exactly as one dump of the whole tree would be,
-// but only one list item's tree exists at a time: a whole story's tree takes many times
-// the story's size.
+// but only one list item's tree exists at a time (a whole story's tree takes many times
+// the story's size), and each piece goes to the stream as it is made, so the text of a
+// large story is never held whole either.
 class DumpWriter {
 public:
-    explicit DumpWriter(int indent) : indent_(indent) { out_ = "{"; }
+    DumpWriter(std::ostream& out, int indent) : out_(out), indent_(indent) { out_ << '{'; }
 
     void Member(std::string_view key, const Json& value) {
         Key(key);
-        out_ += Nested(value, 1);
+        out_ << Nested(value, 1);
     }
 
     template <typename Items, typename ToJson>
     void List(std::string_view key, const Items& items, ToJson toJson) {
         Key(key);
         if (std::empty(items)) {
-            out_ += "[]";
+            out_ << "[]";
             return;
         }
-        out_ += '[';
+        out_ << '[';
         bool firstItem = true;
         for (const auto& item : items) {
-            if (!firstItem) out_ += ',';
+            if (!firstItem) out_ << ',';
             firstItem = false;
             Break(2);
-            out_ += Nested(toJson(item), 2);
+            out_ << Nested(toJson(item), 2);
         }
         Break(1);
-        out_ += ']';
+        out_ << ']';
     }
 
-    std::string Finish() {
+    void Finish() {
         Break(0);
-        out_ += '}';
-        return std::move(out_);
+        out_ << '}';
     }
 
 private:
     void Key(std::string_view key) {
-        if (!first_) out_ += ',';
+        if (!first_) out_ << ',';
         first_ = false;
         Break(1);
-        out_ += Json(key).dump();
-        out_ += indent_ >= 0 ? ": " : ":";
+        out_ << Json(key).dump() << (indent_ >= 0 ? ": " : ":");
     }
     // A line break and the indentation of `depth` levels (nothing in compact text).
     void Break(int depth) {
         if (indent_ < 0) return;
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(indent_ * depth), ' ');
+        out_ << '\n' << std::string(static_cast<std::size_t>(indent_ * depth), ' ');
     }
     // The value's own dump with every line after the first moved in by `depth` levels.
     std::string Nested(const Json& value, int depth) const {
@@ -128,15 +127,21 @@ private:
         return moved;
     }
 
+    std::ostream& out_;
     int indent_;
     bool first_ = true;
-    std::string out_;
 };
 
 } // namespace
 
 std::string StoryDatabaseJson::Write(const dialogue::DialogueDatabase& database, int indent) {
-    DumpWriter writer(indent);
+    std::ostringstream text;
+    Write(database, text, indent);
+    return std::move(text).str();
+}
+
+void StoryDatabaseJson::Write(const dialogue::DialogueDatabase& database, std::ostream& out, int indent) {
+    DumpWriter writer(out, indent);
     writer.Member("name", database.name);
     writer.Member("version", database.version);
     writer.Member("author", database.author);
@@ -148,5 +153,5 @@ std::string StoryDatabaseJson::Write(const dialogue::DialogueDatabase& database,
     writer.List("locations", database.locations, AssetJson<dialogue::Location>);
     writer.List("variables", database.variables, AssetJson<dialogue::Variable>);
     writer.List("conversations", database.conversations, ConversationJson);
-    return writer.Finish();
+    writer.Finish();
 }

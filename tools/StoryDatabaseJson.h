@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "dialogue/database/DialogueDatabase.h"
@@ -10,4 +11,6 @@
 class StoryDatabaseJson {
 public:
     static std::string Write(const dialogue::DialogueDatabase& database, int indent = 2);
+    // The same text, written to `out` as it is made.
+    static void Write(const dialogue::DialogueDatabase& database, std::ostream& out, int indent = 2);
 };

@@ -1,6 +1,7 @@
 #include "DumpCommand.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "dialogue/database/DialogueDatabase.h"
 #include "engine/core/Log.h"
@@ -20,8 +21,11 @@ int RunDumpCommand(const std::vector<std::string>& args) {
     dialogue::DialogueDatabase database;
     CSVDialogueDatabaseImporter importer;
     if (!importer.ImportCSV(database, args[0])) return 1;
-    std::string json = StoryDatabaseJson::Write(database);
-    std::fwrite(json.data(), 1, json.size(), stdout);
-    std::fputc('\n', stdout);
+    StoryDatabaseJson::Write(database, std::cout);
+    std::cout << '\n' << std::flush;
+    if (!std::cout) {
+        std::fprintf(stderr, "error: the JSON text could not be written to the output\n");
+        return 1;
+    }
     return 0;
 }
