@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
 #include "engine/tweens/Ease.h"
-#include "engine/ui/UITweens.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UITweens.h"
 #include "ui/dialogue/UITypewriterEffect.h"
 
 using namespace engine;
@@ -12,19 +14,27 @@ using namespace engine;
 namespace {
 
 constexpr float MARK_BOB = 8.0f;
-constexpr float MARK_BOB_SECONDS = 0.45f;
+constexpr float MARK_BOB_SECONDS = 0.3f;
+// Between nudges the mark rests: a line left on screen is redrawn only while it moves.
+constexpr float MARK_REST_SECONDS = 1.1f;
 
 } // namespace
 
 void UISubtitlePanel::Awake() {
     if (!panel) panel = gameObject();
-    // The continue mark bobs gently while it shows (on real time, so a paused game still hints).
+    // The continue mark nudges twice and rests while it shows (on real time, so a paused
+    // game still hints).
     if (auto* mark = continueIndicator ? dynamic_cast<RectTransform*>(continueIndicator->transform()) : nullptr) {
-        Vector2 rest = mark->AnchoredPosition();
-        Tweens::AnchorPos(*mark, {rest.x, rest.y - MARK_BOB}, MARK_BOB_SECONDS)
-            ->SetLoops(-1, LoopType::Yoyo)
-            .SetEase(Ease::InOutSine)
-            .SetUpdate(true);
+        const Vector2 rest = mark->AnchoredPosition();
+        auto nudge = Tweens::NewSequence();
+        for (float depth : {MARK_BOB, MARK_BOB * 0.6f}) {
+            nudge->Append(Tweens::AnchorPos(*mark, {rest.x, rest.y - depth}, MARK_BOB_SECONDS)
+                              ->SetEase(Ease::OutSine)
+                              .shared_from_this());
+            nudge->Append(Tweens::AnchorPos(*mark, rest, MARK_BOB_SECONDS)->SetEase(Ease::InOutSine).shared_from_this());
+        }
+        nudge->AppendInterval(MARK_REST_SECONDS);
+        nudge->SetLoops(-1, LoopType::Restart).SetUpdate(true).SetTarget(mark);
     }
 }
 
