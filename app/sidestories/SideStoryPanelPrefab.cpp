@@ -37,13 +37,13 @@ using namespace engine;
 namespace {
 
 constexpr Color BACKGROUND_TINT = {0.07f, 0.04f, 0.11f, 0.58f};
-constexpr Color LIST_DIM = {0.05f, 0.03f, 0.09f, 0.66f};
+constexpr Color LIST_DIM = {0.05f, 0.03f, 0.09f, 0.86f};
 constexpr Color LOCK_SHADE = {0.16f, 0.11f, 0.20f, 0.90f};
 constexpr Color CLEAR_BADGE = {0.38f, 0.66f, 0.52f, 1.0f};
 constexpr Vector2 GROUP_CARD_SIZE {320.0f, 580.0f};
 constexpr Vector2 SECTION_BUTTON_SIZE {524.0f, 244.0f};
 constexpr Vector2 LIST_CARD_SIZE {1160.0f, 868.0f};
-constexpr Vector2 LIST_CARD_POSITION {316.0f, -40.0f};
+constexpr Vector2 LIST_CARD_POSITION {316.0f, -72.0f};
 constexpr Vector2 SUB_PORTRAIT_POSITION {-588.0f, -110.0f};
 constexpr float TOP_BAR_Y = -112.0f;
 

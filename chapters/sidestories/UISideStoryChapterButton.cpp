@@ -8,6 +8,8 @@
 
 void UISideStoryChapterButton::Initialise(ChapterID id, bool lock, bool clear) {
     chapterID = id;
+    // Named after its section, so designers and tests can press it ("SideStory_CP21_SE03").
+    gameObject()->SetName(NAME_PREFIX + id.Identifier());
     isClear = clear;
     if (clearIcon) clearIcon->SetActive(clear);
     if (episodeText) episodeText->SetText(engine::Format(UIManager::GetLocalizedText("SIDE_STORY_EPISODE"), id.Section()));

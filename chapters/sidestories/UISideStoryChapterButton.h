@@ -24,6 +24,8 @@ class Sprite;
 // its pool. The widgets are the copy's own children.
 class UISideStoryChapterButton : public engine::Component {
 public:
+    static constexpr const char* NAME_PREFIX = "SideStory_";
+
     // Settings.
     engine::Button* button = nullptr;
     engine::RichText* titleText = nullptr;
