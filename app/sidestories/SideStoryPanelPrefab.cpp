@@ -202,7 +202,7 @@ UISideStorySubPanel* BuildSubPanel(Transform* parent) {
 
 std::vector<std::shared_ptr<const StoryCharacterUIModel>> SideStoryPanelPrefab::LoadCharacterUIModels() {
     std::vector<std::shared_ptr<const StoryCharacterUIModel>> models;
-    for (const char* label : {StoryCharacterUIModel::LABEL, "SideStoryCharacterUIModel"}) {
+    for (const char* label : {StoryCharacterUIModel::LABEL, SIDE_STORY_UI_MODEL_LABEL}) {
         AssetListHandle<StoryCharacterUIModel> list = Assets::LoadLabelNow<StoryCharacterUIModel>(label);
         for (const std::string& address : list.Addresses()) {
             if (auto model = Assets::LoadNow<StoryCharacterUIModel>(address).Shared()) models.push_back(std::move(model));

@@ -9,6 +9,7 @@ class Transform;
 } // namespace engine
 class ChapterRecordAsset;
 class CharacterGiftingRecordAsset;
+class SideStoryModel;
 class StoryCharacterUIModel;
 class UISideStoryPanel;
 
@@ -28,6 +29,8 @@ public:
     // + the chapter number: "SideStoryGroup_21".
     static constexpr const char* GROUP_BUTTON_PREFIX = "SideStoryGroup_";
     static constexpr int GROUP_COUNT = 5;
+    // The label of the UI models only this screen uses (the motel group's).
+    static constexpr const char* SIDE_STORY_UI_MODEL_LABEL = "SideStoryCharacterUIModel";
 
     struct Records {
         ChapterRecordAsset* chapterRecordAsset = nullptr;
@@ -39,7 +42,7 @@ public:
     // With given records, UI models and side story models (tests, and content checks).
     static UISideStoryPanel* Build(engine::Transform* parent, engine::Button* entryButton, Records records,
                                    std::vector<std::shared_ptr<const StoryCharacterUIModel>> characterUIModels,
-                                   std::vector<std::shared_ptr<const class SideStoryModel>> sideStoryModels);
+                                   std::vector<std::shared_ptr<const SideStoryModel>> sideStoryModels);
 
     // The cast (label "StoryCharacterUIModel") and the side stories' own models (the motel
     // group's, label "SideStoryCharacterUIModel").

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "content/ChapterID.h"
 #include "content/story/StoryFieldRule.h"
-
-#include <string>
 
 namespace engine {
 class AssetSystem;

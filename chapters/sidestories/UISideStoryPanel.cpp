@@ -57,7 +57,6 @@ void UISideStoryPanel::Awake() {
 }
 
 void UISideStoryPanel::Start() {
-    isStarted = true;
     // Opened before it started (the designers' --panel): it stays open.
     if (!isShown) Hide(true);
 }

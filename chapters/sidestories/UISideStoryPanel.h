@@ -97,7 +97,6 @@ private:
     engine::RectTransform* backButtonRectTransform = nullptr;
     engine::Vector2 backButtonRestPosition;
     engine::SequencePtr sequence;
-    bool isStarted = false;
     bool isShown = false;
     std::vector<engine::Connection> connections;
 };
