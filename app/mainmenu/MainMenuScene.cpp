@@ -64,7 +64,7 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
     AdvancedButton* first = AddCoreButton(start, MainMenuScene::START_BUTTON_NAME, 140.0f, UITheme::ButtonKind::Primary,
                                           "UI_START_GAME");
 
-    RectTransform* full = UIStyle::AddRect(canvas, "DefaultCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 600.0f});
+    RectTransform* full = UIStyle::AddRect(canvas, "DefaultCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 640.0f});
     float y = 2.0f * CORE_BUTTON_STEP;
     AdvancedButton* later = AddCoreButton(full, MainMenuScene::START_BUTTON_NAME, y, UITheme::ButtonKind::Primary,
                                           "UI_START_GAME");
