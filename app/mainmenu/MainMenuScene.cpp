@@ -10,6 +10,7 @@
 #include "app/mainmenu/LockedFunctionButton.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
+#include "app/sidestories/SideStoryPanelPrefab.h"
 #include "economy/AdsManager.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "chapters/ChapterSelectionController.h"
@@ -43,7 +44,9 @@ using namespace engine;
 namespace {
 
 constexpr float COLUMN_X = -560.0f;
-constexpr Vector2 CORE_BUTTON_SIZE {560.0f, 120.0f};
+constexpr Vector2 CORE_BUTTON_SIZE {560.0f, 106.0f};
+// Five buttons at most in the column, one step apart, below the logo.
+constexpr float CORE_BUTTON_STEP = 126.0f;
 constexpr Vector2 PORTRAIT_SIZE {760.0f, 873.0f};
 constexpr engine::Color SHADE = {0.07f, 0.04f, 0.11f, 0.42f};
 
@@ -61,17 +64,20 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
     AdvancedButton* first = AddCoreButton(start, MainMenuScene::START_BUTTON_NAME, 140.0f, UITheme::ButtonKind::Primary,
                                           "UI_START_GAME");
 
-    RectTransform* full = UIStyle::AddRect(canvas, "DefaultCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 600.0f});
-    AdvancedButton* later = AddCoreButton(full, MainMenuScene::START_BUTTON_NAME, 210.0f, UITheme::ButtonKind::Primary,
+    RectTransform* full = UIStyle::AddRect(canvas, "DefaultCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 640.0f});
+    float y = 2.0f * CORE_BUTTON_STEP;
+    AdvancedButton* later = AddCoreButton(full, MainMenuScene::START_BUTTON_NAME, y, UITheme::ButtonKind::Primary,
                                           "UI_START_GAME");
     const std::pair<const char*, const char*> locked[] = {
         {"ChapterSelectionButton", "UI_MAIN_MENU_CHAPTERS"}, {"GalleryButton", "UI_MAIN_MENU_GALLERY"},
         {"MotelButton", "UI_MAIN_MENU_MOTEL"}};
-    float y = 70.0f;
     for (const auto& [name, key] : locked) {
+        y -= CORE_BUTTON_STEP;
         AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key)->gameObject()->AddComponent<LockedFunctionButton>();
-        y -= 140.0f;
     }
+    // The side stories open their own screen (built with the menu, see Build).
+    y -= CORE_BUTTON_STEP;
+    AddCoreButton(full, MainMenuScene::SIDE_STORY_BUTTON_NAME, y, UITheme::ButtonKind::Secondary, "UI_MAIN_MENU_SIDE_STORY");
     // The menu controller shows one group when it starts; the other stays hidden until then.
     start->gameObject()->SetActive(!firstSectionFinished);
     full->gameObject()->SetActive(firstSectionFinished);
@@ -186,6 +192,9 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     view->characterPortraits = CoverPortraits();
     view->characterSwitchButton = switchButton;
     view->settingPanel = GameSettingsPanel::Build(canvas, audio, services.localization).overlay;
+    // The side story screen, opened by its core button.
+    view->sideStoryPanel = SideStoryPanelPrefab::Build(
+        canvas, areas.coreButtons->Find("DefaultCoreButtons")->Find(SIDE_STORY_BUTTON_NAME)->gameObject()->GetComponent<Button>());
     view->openPanelAtStart = openPanel;
     BuildEconomy(scene, *view, areas);
     MainMenuGuidePrefab::Build(scene, canvas, areas);

@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "chapters/ChapterSelectionController.h"
+#include "chapters/sidestories/UISideStoryPanel.h"
 #include "economy/AdsManager.h"
 #include "economy/AdsRequester.h"
 #include "economy/MainMenuController.h"
@@ -45,13 +46,17 @@ void UIMainMenuBehaviour::Start() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings"};
+    static const std::vector<std::string> names {"Settings", "SideStory"};
     return names;
 }
 
 bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     if (name == "Settings") {
         ShowSetting();
+        return true;
+    }
+    if (name == "SideStory" && sideStoryPanel) {
+        sideStoryPanel->Open();
         return true;
     }
     std::string known;

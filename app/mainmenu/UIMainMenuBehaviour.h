@@ -22,6 +22,7 @@ class AdsRequester;
 class ChapterRecordAsset;
 class ChapterSelectionController;
 class MainMenuController;
+class UISideStoryPanel;
 class UIOverlayDefault;
 
 // The main menu's view: the ticket button (shown with a looping punch when the daily free
@@ -62,6 +63,7 @@ public:
     engine::RichText* startButtonText = nullptr;
     engine::Button* settingButton = nullptr;
     UIOverlayDefault* settingPanel = nullptr;
+    UISideStoryPanel* sideStoryPanel = nullptr;
     engine::Button* quitButton = nullptr;
     // A panel to open when the menu starts (the designers' --panel); empty: none.
     std::string openPanelAtStart;
