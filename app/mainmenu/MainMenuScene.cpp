@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "app/GameSceneServices.h"
 #include "app/audio/AudioController.h"
+#include "app/gallery/GalleryPrefab.h"
 #include "app/localisation/LocalizedLabel.h"
 #include "app/settings/GameSettingsPanel.h"
 #include "app/mainmenu/LockedFunctionButton.h"
@@ -69,7 +70,8 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
         {"MotelButton", "UI_MAIN_MENU_MOTEL"}};
     float y = 70.0f;
     for (const auto& [name, key] : locked) {
-        AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key)->gameObject()->AddComponent<LockedFunctionButton>();
+        AdvancedButton* button = AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key);
+        if (std::string(name) != GalleryPrefab::MENU_BUTTON_NAME) button->gameObject()->AddComponent<LockedFunctionButton>();
         y -= 140.0f;
     }
     // The menu controller shows one group when it starts; the other stays hidden until then.
@@ -188,6 +190,9 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     view->settingPanel = GameSettingsPanel::Build(canvas, audio, services.localization).overlay;
     view->openPanelAtStart = openPanel;
     BuildEconomy(scene, *view, areas);
+    // The gallery: its screens over the menu, opened by the gallery button.
+    view->galleryMenu = GalleryPrefab::Build(canvas, areas.coreButtons->Find("DefaultCoreButtons/GalleryButton")
+                                                         ->gameObject()->GetComponent<Button>()).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

@@ -27,6 +27,7 @@
 #include "ui/UIDialog_AskConfirm.h"
 #include "ui/UIDialog_Notice.h"
 #include "ui/UIManager.h"
+#include "ui/UIMenu.h"
 #include "ui/UIOverlayDefault.h"
 
 using namespace engine;
@@ -45,13 +46,17 @@ void UIMainMenuBehaviour::Start() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings"};
+    static const std::vector<std::string> names {"Settings", "Gallery"};
     return names;
 }
 
 bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     if (name == "Settings") {
         ShowSetting();
+        return true;
+    }
+    if (name == "Gallery" && galleryMenu) {
+        galleryMenu->Show(true);
         return true;
     }
     std::string known;
