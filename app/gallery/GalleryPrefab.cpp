@@ -51,8 +51,8 @@ constexpr Vector2 TILE_SIZE {384.0f, 216.0f};
 constexpr Vector2 GRID_SPACING {36.0f, 36.0f};
 constexpr int GRID_COLUMNS = 3;
 constexpr Vector2 GRID_VIEW_SIZE {1260.0f, 860.0f};
-constexpr Vector2 BACK_BUTTON_SIZE {300.0f, 96.0f};
-constexpr Vector2 BACK_BUTTON_REST {UITheme::SCREEN_MARGIN + 150.0f, -UITheme::SCREEN_MARGIN - 48.0f};
+constexpr Vector2 BACK_BUTTON_SIZE {340.0f, 96.0f};
+constexpr Vector2 BACK_BUTTON_REST {UITheme::SCREEN_MARGIN + 170.0f, -UITheme::SCREEN_MARGIN - 48.0f};
 constexpr float BACKDROP_TILE_WIDTH = 960.0f;
 constexpr Color NIGHT_VEIL {0.05f, 0.03f, 0.09f, 0.55f};
 constexpr Color FROST_VEIL {0.16f, 0.09f, 0.22f, 0.42f};
@@ -100,6 +100,7 @@ AdvancedButton* AddBackButton(Transform* parent, const std::string& name, const 
     RichText* text = key.empty() ? UIStyle::AddLabel(parts.labelRect, "", UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK, true)
                                  : LocalizedLabel::Add(parts.labelRect, key, UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK,
                                                        LocalizedLabel::Style::Heading);
+    text->SetWrap(false);
     text->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE);
     if (label) *label = text;
     return parts.button;
@@ -159,6 +160,7 @@ Button* BuildCategoryCard(Transform* row, int category, const StoryCharacterUIMo
 }
 
 struct CategoryScreen {
+    CanvasGroup* header = nullptr;
     RectTransform* backButton = nullptr;
     Button* back = nullptr;
     UILayoutGroupTransitionBehaviour* transition = nullptr;
@@ -167,11 +169,14 @@ struct CategoryScreen {
 
 CategoryScreen BuildCategoryScreen(RectTransform* root, const std::vector<std::shared_ptr<const StoryCharacterUIModel>>& faces) {
     CategoryScreen screen;
-    RectTransform* title = UIStyle::AddRect(root, "Title", {0.0f, 420.0f}, {900.0f, 100.0f});
+    RectTransform* header = UIStyle::AddStretched(root, "Header");
+    screen.header = header->gameObject()->AddComponent<CanvasGroup>();
+    screen.header->SetBlocksRaycasts(false);
+    RectTransform* title = UIStyle::AddRect(header, "Title", {0.0f, 420.0f}, {900.0f, 100.0f});
     LocalizedLabel::Add(title, "UI_MAIN_MENU_GALLERY", UITheme::SCREEN_TITLE_SIZE + 8.0f, UIStyle::ON_ACCENT,
                         LocalizedLabel::Style::Heading);
-    UIStyle::AddRoundedImage(UIStyle::AddRect(root, "Divider", {0.0f, 356.0f}, {160.0f, 8.0f}), UIStyle::ACCENT, 4);
-    RectTransform* subtitle = UIStyle::AddRect(root, "Subtitle", {0.0f, 300.0f}, {1200.0f, 60.0f});
+    UIStyle::AddRoundedImage(UIStyle::AddRect(header, "Divider", {0.0f, 356.0f}, {160.0f, 8.0f}), UIStyle::ACCENT, 4);
+    RectTransform* subtitle = UIStyle::AddRect(header, "Subtitle", {0.0f, 300.0f}, {1200.0f, 60.0f});
     LocalizedLabel::Add(subtitle, "GALLERY_SUBTITLE", UITheme::TEXT_SIZE, UIStyle::ACCENT_SOFT);
 
     RectTransform* row = UIStyle::AddRect(root, "Categories", {0.0f, -90.0f}, {5.0f * CARD_SIZE.x + 4.0f * 36.0f, CARD_SIZE.y});
@@ -283,7 +288,7 @@ UIGalleryCGPanel* BuildCGPanel(Transform* parent, UIMenuDefault** menu) {
     panel->canvas = canvas;
     panel->canvasGroup = group;
 
-    constexpr Vector2 PORTRAIT_AT {-640.0f, -150.0f};
+    constexpr Vector2 PORTRAIT_AT {-640.0f, -230.0f};
     panel->characterShadow = AddImage(UIStyle::AddRect(root, "CharacterShadow", PORTRAIT_AT + Vector2 {28.0f, -14.0f},
                                                        {540.0f, 620.0f}), SHADOW_TINT);
     panel->characterPortrait = AddImage(UIStyle::AddRect(root, "CharacterPortrait", PORTRAIT_AT, {540.0f, 620.0f}),
@@ -388,6 +393,7 @@ GalleryPrefab::Parts GalleryPrefab::Build(Transform* parent, Button* openButton)
     gallery->backgroundCanvasGroup = backgroundGroup;
     gallery->bgTextureScrollBehaviour = scroll;
     gallery->backButtonRectTransform = screen.backButton;
+    gallery->headerCanvasGroup = screen.header;
     gallery->uILayoutGroupTransitionBehaviour = screen.transition;
     gallery->uIGalleryCGPanel = parts.cgPanel;
     gallery->cgPanelMenu = cgPanelMenu;

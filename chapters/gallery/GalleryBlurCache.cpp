@@ -102,10 +102,11 @@ std::shared_ptr<Sprite> GalleryBlurCache::MakeBlurred(const Sprite& picture, int
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     std::vector<Pixel> pixels = AverageDown(surface, area, width, height);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    // Two passes each way come close to a gaussian.
-    for (int pass = 0; pass < 2; ++pass) {
-        BoxPass(pixels, width, height, 1, true);
-        BoxPass(pixels, width, height, 1, false);
+    // Three passes each way come close to a gaussian about a fiftieth of the width wide.
+    const int radius = std::max(1, width / 48);
+    for (int pass = 0; pass < 3; ++pass) {
+        BoxPass(pixels, width, height, radius, true);
+        BoxPass(pixels, width, height, radius, false);
     }
 
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -93,8 +93,13 @@ void UIGallery::Show() {
         sequence->Insert(showDuration + 0.3f,
                          Tweens::AnchorPos(*backButtonRectTransform, backButtonRest, slideDuration)->SetEase(Ease::OutBack));
     }
+    FadeHeader(*sequence, 0.0f, 1.0f);
     sequence->SetTarget(this);
     if (uILayoutGroupTransitionBehaviour) uILayoutGroupTransitionBehaviour->Show();
+}
+
+void UIGallery::FadeHeader(Sequence& into, float at, float alpha) {
+    if (headerCanvasGroup) into.Insert(at, Tweens::Fade(*headerCanvasGroup, alpha, showDuration));
 }
 
 void UIGallery::SlideBackButtonOut(Sequence& into, float at) {
@@ -107,6 +112,7 @@ void UIGallery::Hide(bool isImmediate) {
     CompleteSequence();
     sequence = Tweens::NewSequence();
     SlideBackButtonOut(*sequence, 0.0f);
+    FadeHeader(*sequence, 0.0f, 0.0f);
     if (backgroundCanvasGroup) {
         sequence->Insert(slideDuration + 0.3f, Tweens::Fade(*backgroundCanvasGroup, 0.0f, showDuration));
     }
@@ -122,6 +128,7 @@ void UIGallery::EnterSubMenu() {
     CompleteSequence();
     sequence = Tweens::NewSequence();
     SlideBackButtonOut(*sequence, 0.0f);
+    FadeHeader(*sequence, 0.0f, 0.0f);
     sequence->SetTarget(this);
     if (uILayoutGroupTransitionBehaviour) uILayoutGroupTransitionBehaviour->Hide(false);
 }
@@ -133,6 +140,7 @@ void UIGallery::ReturnFromSubMenu() {
         sequence->Insert(RETURN_DELAY,
                          Tweens::AnchorPos(*backButtonRectTransform, backButtonRest, slideDuration)->SetEase(Ease::OutBack));
     }
+    FadeHeader(*sequence, RETURN_DELAY, 1.0f);
     sequence->SetTarget(this).OnComplete([this] {
         if (uILayoutGroupTransitionBehaviour) uILayoutGroupTransitionBehaviour->Show();
     });

@@ -47,6 +47,8 @@ public:
     engine::CanvasGroup* backgroundCanvasGroup = nullptr;
     TextureScrollBehaviour* bgTextureScrollBehaviour = nullptr;
     engine::RectTransform* backButtonRectTransform = nullptr;
+    // The title over the category buttons; it leaves and returns with them.
+    engine::CanvasGroup* headerCanvasGroup = nullptr;
     UILayoutGroupTransitionBehaviour* uILayoutGroupTransitionBehaviour = nullptr;
     UIGalleryCGPanel* uIGalleryCGPanel = nullptr;
     UIMenu* uiMenu = nullptr;
@@ -78,6 +80,7 @@ public:
 private:
     void CompleteSequence();
     void SlideBackButtonOut(engine::Sequence& into, float at);
+    void FadeHeader(engine::Sequence& into, float at, float alpha);
     void SetCategoryLook(int category);
 
     engine::Vector2 backButtonRest;
