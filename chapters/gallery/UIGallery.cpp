@@ -165,9 +165,7 @@ void UIGallery::OpenCGPanel(int category) {
         if (!item) break;
         std::shared_ptr<Sprite> picture = model->fullCG.Get();
         if (!picture) {
-            Log::Warning(Format("CG[{0}] has no picture that can be shown (fullCG \"{1}\"); its gallery tile shows a "
-                                "placeholder.",
-                                model->id, model->fullCG.ContentPath()));
+            Log::Warning(Format("CG[{0}] has no picture that can be shown; its gallery tile shows a placeholder.", model->id));
         }
         item->Initialise(model->id, std::move(picture), model->coin);
         const GalleryCGState state = GalleryCGStateOf(galleryController->GetRecord(model->id), model->coin);

@@ -19,6 +19,7 @@
 #include "records/PlayerPersistentData.h"
 #include "records/StoryResumeRecordAsset.h"
 #include "story/controller/StoryResumeController.h"
+#include "story/presenters/StoryCGBehaviour.h"
 #include "support/LogCapture.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_AskConfirm.h"
