@@ -19,6 +19,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -365,12 +366,13 @@ std::vector<std::shared_ptr<const StoryCharacterUIModel>> GalleryPrefab::Categor
     return faces;
 }
 
-GalleryPrefab::Parts GalleryPrefab::Build(Transform* parent, Button* openButton) {
+GalleryPrefab::Parts GalleryPrefab::Build(Scene& scene, Button* openButton) {
     Parts parts;
     TextEmojiAtlas::EnsureRegistered();
-    Canvas* canvas = nullptr;
-    RectTransform* root = AppViews::AddViewRoot(parent, OBJECT_NAME, &canvas);
-    GameObject* object = root->gameObject();
+    GameObject* object = AppViews::AddCanvas(scene, OBJECT_NAME, CANVAS_ORDER);
+    object->SetActive(false); // wakes with every field set
+    auto* root = static_cast<RectTransform*>(object->transform());
+    auto* canvas = object->GetComponent<Canvas>();
 
     RectTransform* background = UIStyle::AddStretched(root, "Background");
     auto* backgroundGroup = background->gameObject()->AddComponent<CanvasGroup>();

@@ -5,7 +5,7 @@
 
 namespace engine {
 class Button;
-class Transform;
+class Scene;
 } // namespace engine
 class GalleryController;
 class StoryCharacterUIModel;
@@ -13,7 +13,8 @@ class UIGallery;
 class UIGalleryCGPanel;
 class UIMenu;
 
-// The gallery as an editor would author it, built by code under a screen's canvas: the
+// The gallery as an editor would author it, built by code on a canvas of its own over the
+// screen it opens from (so whatever that screen brings forward stays under it): the
 // category screen (five portrait cards over a drifting dusk background, a back button),
 // the CG panel (the route's character, the name on the back button, a scrolling grid of
 // tiles from a pool, a friendly note when a category has none) and the full-screen view
@@ -25,6 +26,8 @@ class UIMenu;
 class GalleryPrefab {
 public:
     static constexpr const char* OBJECT_NAME = "Gallery";
+    // Over the main menu, under its tour and the dialogs.
+    static constexpr int CANVAS_ORDER = 20;
     // The main menu's button that opens it.
     static constexpr const char* MENU_BUTTON_NAME = "GalleryButton";
     static constexpr const char* CATEGORY_BUTTON_PREFIX = "GalleryCategory_";
@@ -42,7 +45,7 @@ public:
         UIMenu* cgPanelMenu = nullptr;
     };
 
-    static Parts Build(engine::Transform* parent, engine::Button* openButton);
+    static Parts Build(engine::Scene& scene, engine::Button* openButton);
 
     // The five categories' faces, index = category: June's model named as the common
     // route, then the four route characters' models (null where the content lacks one).

@@ -191,7 +191,7 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     view->openPanelAtStart = openPanel;
     BuildEconomy(scene, *view, areas);
     // The gallery: its screens over the menu, opened by the gallery button.
-    view->galleryMenu = GalleryPrefab::Build(canvas, areas.coreButtons->Find("DefaultCoreButtons/GalleryButton")
+    view->galleryMenu = GalleryPrefab::Build(scene, areas.coreButtons->Find("DefaultCoreButtons/GalleryButton")
                                                          ->gameObject()->GetComponent<Button>()).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);

@@ -103,8 +103,8 @@ struct GalleryWorld : GameWorld {
         GameSceneServices::Build(scene);
         scene.CreateGameObject("Account")->AddComponent<PlayerAccountManager>()->playerAccountRecordAsset =
             &records->playerAccountRecordAsset;
-        engine::GameObject* canvas = AppViews::AddCanvas(scene, "MenuCanvas");
-        parts = GalleryPrefab::Build(canvas->transform(), nullptr);
+        AppViews::AddCanvas(scene, "MenuCanvas");
+        parts = GalleryPrefab::Build(scene, nullptr);
         parts.controller->chapterRecordAsset = &records->chapterRecordAsset;
     }
 
