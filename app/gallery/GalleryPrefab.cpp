@@ -12,6 +12,7 @@
 #include "chapters/gallery/UIGallery.h"
 #include "chapters/gallery/UIGalleryBackdrop.h"
 #include "chapters/gallery/UIGalleryCGPanel.h"
+#include "chapters/gallery/UIGalleryCoinCounter.h"
 #include "chapters/gallery/UIGalleryItem.h"
 #include "content/GameSettingHelper.h"
 #include "content/story/StoryCharacterUIModel.h"
@@ -298,13 +299,15 @@ UIGalleryCGPanel* BuildCGPanel(Transform* parent, UIMenuDefault** menu) {
     RectTransform* view = UIStyle::AddRect(root, "CGScroll", {300.0f, -60.0f}, GRID_VIEW_SIZE);
     AddImage(view, Color::White().WithAlpha(0.0f), true); // see-through, but it takes the drags
     view->gameObject()->AddComponent<RectMask>();
-    RectTransform* content = AddAnchored(view, "Content", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {GRID_VIEW_SIZE.x, 0.0f});
+    // Exactly the columns wide, so a short last row starts at the left like the others.
+    const float gridWidth = GRID_COLUMNS * TILE_SIZE.x + (GRID_COLUMNS - 1) * GRID_SPACING.x;
+    RectTransform* content = AddAnchored(view, "Content", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {gridWidth, 0.0f});
     auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(TILE_SIZE);
     grid->SetSpacing(GRID_SPACING);
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(GRID_COLUMNS);
-    grid->SetChildAlignment(TextAnchor::UpperCenter);
+    grid->SetChildAlignment(TextAnchor::UpperLeft);
     grid->SetPadding(RectOffset {0.0f, 0.0f, 12.0f, 40.0f});
     content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -327,6 +330,13 @@ UIGalleryCGPanel* BuildCGPanel(Transform* parent, UIMenuDefault** menu) {
     Button* back = AddBackButton(root, GalleryPrefab::CG_PANEL_BACK_BUTTON_NAME, "", &name);
     panel->backButtonRectTransform = static_cast<RectTransform*>(back->transform());
     panel->backButtonText = name;
+
+    RectTransform* coins = AddAnchored(root, "CoinCounter", {1.0f, 1.0f}, {1.0f, 0.5f},
+                                       {-UITheme::SCREEN_MARGIN, BACK_BUTTON_REST.y}, {260.0f, 84.0f});
+    UIStyle::AddRoundedImage(coins, BADGE, 42)->SetRaycastTarget(false);
+    auto* counter = coins->gameObject()->AddComponent<UIGalleryCoinCounter>();
+    counter->playerAccountRecordAsset = &GameRecordAssets::Shared().playerAccountRecordAsset;
+    counter->coinText = UIStyle::AddLabel(AddInset(coins, "Label", 8.0f), "", UITheme::TEXT_SIZE, UIStyle::ON_ACCENT, true);
 
     FocusView focus = BuildFocusView(root);
     panel->focusCGImage = focus.image;
