@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "app/GameSceneServices.h"
 #include "app/audio/AudioController.h"
+#include "app/gallery/GalleryPrefab.h"
 #include "app/localisation/LocalizedLabel.h"
 #include "app/settings/GameSettingsPanel.h"
 #include "app/mainmenu/LockedFunctionButton.h"
@@ -73,7 +74,8 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
         {"MotelButton", "UI_MAIN_MENU_MOTEL"}};
     for (const auto& [name, key] : locked) {
         y -= CORE_BUTTON_STEP;
-        AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key)->gameObject()->AddComponent<LockedFunctionButton>();
+        AdvancedButton* button = AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key);
+        if (std::string(name) != GalleryPrefab::MENU_BUTTON_NAME) button->gameObject()->AddComponent<LockedFunctionButton>();
     }
     // The side stories open their own screen (built with the menu, see Build).
     y -= CORE_BUTTON_STEP;
@@ -197,6 +199,9 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
         canvas, areas.coreButtons->Find("DefaultCoreButtons")->Find(SIDE_STORY_BUTTON_NAME)->gameObject()->GetComponent<Button>());
     view->openPanelAtStart = openPanel;
     BuildEconomy(scene, *view, areas);
+    // The gallery: its screens over the menu, opened by the gallery button.
+    view->galleryMenu = GalleryPrefab::Build(scene, areas.coreButtons->Find("DefaultCoreButtons/GalleryButton")
+                                                         ->gameObject()->GetComponent<Button>()).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

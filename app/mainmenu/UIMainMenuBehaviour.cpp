@@ -28,6 +28,7 @@
 #include "ui/UIDialog_AskConfirm.h"
 #include "ui/UIDialog_Notice.h"
 #include "ui/UIManager.h"
+#include "ui/UIMenu.h"
 #include "ui/UIOverlayDefault.h"
 
 using namespace engine;
@@ -46,7 +47,7 @@ void UIMainMenuBehaviour::Start() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings", "SideStory"};
+    static const std::vector<std::string> names {"Settings", "SideStory", "Gallery"};
     return names;
 }
 
@@ -57,6 +58,10 @@ bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     }
     if (name == "SideStory" && sideStoryPanel) {
         sideStoryPanel->Open();
+        return true;
+    }
+    if (name == "Gallery" && galleryMenu) {
+        galleryMenu->Show(true);
         return true;
     }
     std::string known;

@@ -23,6 +23,7 @@ class ChapterRecordAsset;
 class ChapterSelectionController;
 class MainMenuController;
 class UISideStoryPanel;
+class UIMenu;
 class UIOverlayDefault;
 
 // The main menu's view: the ticket button (shown with a looping punch when the daily free
@@ -65,6 +66,8 @@ public:
     UIOverlayDefault* settingPanel = nullptr;
     UISideStoryPanel* sideStoryPanel = nullptr;
     engine::Button* quitButton = nullptr;
+    // The gallery's menu (--panel Gallery).
+    UIMenu* galleryMenu = nullptr;
     // A panel to open when the menu starts (the designers' --panel); empty: none.
     std::string openPanelAtStart;
 
