@@ -52,6 +52,8 @@ public:
     // Entry i starts chapter 1 + i, and chapter 11 + i.
     std::vector<ChapterNodeModel*> commonRouteStartNodes;
     std::vector<ChapterNodeModel*> characterRouteStartNodes;
+    // What holds the start nodes loaded while the screen lives.
+    std::vector<std::shared_ptr<ChapterNodeModel>> startNodeAssets;
     UIChapterRoutePanel* uIChapterRoutePanel = nullptr;
     UIChapterRouteBehaviour* uICommonRouteBehaviour = nullptr;
     UIChapterCharacterRouteBehaviour* uiCharacterRouteBehaviour = nullptr;

@@ -1,8 +1,8 @@
 #include "chapters/selection/UIChapterButtonPrefab.h"
 
-#include "app/views/AppViews.h"
 #include "chapters/selection/UICharacterRouteButton.h"
 #include "chapters/selection/UICommonRouteButton.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
@@ -92,7 +92,7 @@ void AddLockCover(Transform* card, UICommonRouteButton& button) {
     AddDecoration(cover, COVER, UIStyle::CORNER_RADIUS);
     RectTransform* icon = UIStyle::AddRect(cover, "LockIcon", {0.0f, 40.0f}, {112.0f, 112.0f});
     auto* image = icon->gameObject()->AddComponent<Image>();
-    image->SetSprite(AppViews::ContentSprite("art/ui/icons/Lock.png"));
+    image->SetSprite(Sprite::Load((Assets::ContentDirFromEnvironment() / "art/ui/icons/Lock.png").string()));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     AddLocalisedText(cover, "LockText", {0.0f, -60.0f}, {300.0f, 56.0f}, "UI_CHAPTER_SELECTION_LOCKED",
