@@ -11,6 +11,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "records/ChapterRecordModel.h"
+#include "ui/UIStyle.h"
 
 using engine::Format;
 using engine::GameObject;
@@ -20,17 +21,18 @@ using engine::Vector2;
 
 namespace {
 
+// The label of a leaf by its kind, in the player's language (English: END, GOOD, BEST, BAD).
 std::string LeafLabel(ChapterNodeType type, int section) {
     switch (type) {
-    case ChapterNodeType::Main: return "END";
-    case ChapterNodeType::Ending_Good: return "GOOD";
-    case ChapterNodeType::Ending_Best: return "BEST";
-    case ChapterNodeType::Ending_Bad: return "BAD";
+    case ChapterNodeType::Main: return UIStyle::TextOr("UI_CHAPTER_NODE_END", "END");
+    case ChapterNodeType::Ending_Good: return UIStyle::TextOr("UI_CHAPTER_NODE_GOOD", "GOOD");
+    case ChapterNodeType::Ending_Best: return UIStyle::TextOr("UI_CHAPTER_NODE_BEST", "BEST");
+    case ChapterNodeType::Ending_Bad: return UIStyle::TextOr("UI_CHAPTER_NODE_BAD", "BAD");
     }
     return std::to_string(section);
 }
 
-constexpr const char* GAME_OVER_LABEL = "Ending";
+std::string GameOverLabel() { return UIStyle::TextOr("UI_CHAPTER_GRAPH_GAME_OVER", "Ending"); }
 
 } // namespace
 
@@ -264,7 +266,7 @@ void ChapterSelectionGraphBehaviour::DrawGameOverEndings(ChapterNodeModel* node,
             if (object) GameObject::Destroy(object);
             continue;
         }
-        drawn->Initialise(id, depth, GAME_OVER_LABEL, false, false, false);
+        drawn->Initialise(id, depth, GameOverLabel(), false, false, false);
         drawnGameOverEndingNodeList.push_back(drawn);
         float g0 = 0.0f;
         if (auto* rect = dynamic_cast<RectTransform*>(object->transform())) g0 = rect->SizeDelta().x;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "content/ChapterID.h"
+#include "content/ChapterNodeModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector2.h"
 
-class ChapterNodeModel;
 class ChapterRecordModel;
 class ChapterSelectNodeBehaviour;
 namespace engine {
