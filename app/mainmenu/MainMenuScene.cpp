@@ -7,6 +7,7 @@
 #include "app/audio/AudioController.h"
 #include "app/localisation/LocalizedLabel.h"
 #include "app/settings/GameSettingsPanel.h"
+#include "app/mainmenu/ChapterSelectionEntry.h"
 #include "app/mainmenu/LockedFunctionButton.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
@@ -69,7 +70,9 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
         {"MotelButton", "UI_MAIN_MENU_MOTEL"}};
     float y = 70.0f;
     for (const auto& [name, key] : locked) {
-        AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key)->gameObject()->AddComponent<LockedFunctionButton>();
+        AdvancedButton* button = AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key);
+        // The chapter selection is open (ChapterSelectionEntry binds it).
+        if (std::string(name) != ChapterSelectionEntry::BUTTON_NAME) button->gameObject()->AddComponent<LockedFunctionButton>();
         y -= 140.0f;
     }
     // The menu controller shows one group when it starts; the other stays hidden until then.
@@ -188,6 +191,9 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     view->settingPanel = GameSettingsPanel::Build(canvas, audio, services.localization).overlay;
     view->openPanelAtStart = openPanel;
     BuildEconomy(scene, *view, areas);
+    // The chapter selection screen: its core button and --panel ChapterSelection open it.
+    view->chapterSelectionMenu = ChapterSelectionEntry::Build(scene, areas.coreButtons, view->chapterSelectionController,
+                                                              &records.playerAccountRecordAsset);
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

@@ -22,6 +22,7 @@ class AdsRequester;
 class ChapterRecordAsset;
 class ChapterSelectionController;
 class MainMenuController;
+class UIMenu;
 class UIOverlayDefault;
 
 // The main menu's view: the ticket button (shown with a looping punch when the daily free
@@ -63,6 +64,8 @@ public:
     engine::Button* settingButton = nullptr;
     UIOverlayDefault* settingPanel = nullptr;
     engine::Button* quitButton = nullptr;
+    // The chapter selection screen (--panel ChapterSelection).
+    UIMenu* chapterSelectionMenu = nullptr;
     // A panel to open when the menu starts (the designers' --panel); empty: none.
     std::string openPanelAtStart;
 

@@ -41,7 +41,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color BACKDROP {0.110f, 0.071f, 0.165f, 0.97f};
+constexpr Color BACKDROP {0.110f, 0.071f, 0.165f, 1.0f};
 constexpr Color GLOW {0.784f, 0.294f, 0.486f, 0.12f};
 constexpr Color NODE_PANEL {0.196f, 0.125f, 0.275f, 0.94f};
 constexpr Color NODE_PANEL_EDGE {0.427f, 0.306f, 0.510f, 0.60f};
@@ -51,7 +51,8 @@ constexpr float CONTENT_X = 150.0f;
 constexpr Vector2 NODE_PANEL_SIZE {1540.0f, 800.0f};
 constexpr float NODE_PANEL_Y = -40.0f;
 constexpr float BUTTON_STEP = UIChapterButtonPrefab::SIZE.x + 36.0f;
-constexpr Vector2 TAB_SIZE {300.0f, 120.0f};
+constexpr Vector2 TAB_SIZE {320.0f, 120.0f};
+constexpr float TAB_LABEL_SIZE = 36.0f;
 constexpr Vector2 BACK_SIZE {220.0f, 96.0f};
 
 void Anchor(RectTransform* rect, Vector2 anchor, Vector2 pivot, Vector2 position) {
@@ -94,7 +95,7 @@ void BuildBackground(RectTransform* root, UIChapterRoutePanel& panel) {
     panel.backgroundCanvasGroup = group;
     AddDecoration(UIStyle::AddRect(background, "GlowLeft", {-760.0f, 380.0f}, {900.0f, 900.0f}), GLOW, 450);
     AddDecoration(UIStyle::AddRect(background, "GlowRight", {820.0f, -420.0f}, {1100.0f, 1100.0f}), GLOW, 550);
-    RectTransform* title = UIStyle::AddRect(background, "Title", {0.0f, 0.0f}, {420.0f, 96.0f});
+    RectTransform* title = UIStyle::AddRect(background, "Title", {0.0f, 0.0f}, {330.0f, 96.0f});
     Anchor(title, {0.0f, 1.0f}, {0.0f, 0.5f}, {300.0f, -90.0f});
     RichText* label = AddKeyLabel(title, "UI_MAIN_MENU_CHAPTERS", UITheme::SCREEN_TITLE_SIZE, UIStyle::ON_ACCENT, true);
     label->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
@@ -109,7 +110,7 @@ void BuildFrame(RectTransform* root, UIChapterRoutePanel& panel, UIMenuDefault& 
 
     RectTransform* bar = UIStyle::AddRect(root, "ConsumableBarArea", {0.0f, 0.0f}, {1240.0f, 200.0f});
     // Resting against the right edge; it hides at 100 − rest x, past the edge.
-    Anchor(bar, {1.0f, 1.0f}, {0.5f, 1.0f}, {-690.0f, 0.0f});
+    Anchor(bar, {1.0f, 1.0f}, {0.5f, 1.0f}, {-650.0f, 0.0f});
     if (account) UIConsumableBarPrefab::Build(bar, account);
     panel.consumableBarRectTransform = bar;
 
@@ -117,7 +118,9 @@ void BuildFrame(RectTransform* root, UIChapterRoutePanel& panel, UIMenuDefault& 
                                                          {"CharacterRouteTab", "UI_CHAPTER_SELECTION_CHARACTER_TAB"}};
     float y = 190.0f;
     for (const auto& [name, key] : tabs) {
-        AdvancedButton* tab = AddTextButton(root, name, TAB_SIZE, UITheme::ButtonKind::Secondary, key);
+        UITheme::ButtonParts parts = UITheme::AddButton(root, name, {0.0f, 0.0f}, TAB_SIZE, UITheme::ButtonKind::Secondary);
+        AddKeyLabel(parts.labelRect, key, TAB_LABEL_SIZE, UIStyle::INK, true);
+        AdvancedButton* tab = parts.button;
         auto* rect = static_cast<RectTransform*>(tab->transform());
         Anchor(rect, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, y});
         y -= TAB_SIZE.y + 24.0f;
@@ -140,17 +143,23 @@ PrefabPtr NodePanelPrefab(bool withResetButton) {
                       UIStyle::CORNER_RADIUS + 3);
         // The card takes the touches that miss the graph, so none reaches the row behind.
         UIStyle::AddRoundedImage(UIStyle::AddRect(root, "Card", {0.0f, 0.0f}, NODE_PANEL_SIZE), NODE_PANEL);
-        const Vector2 graphSize {NODE_PANEL_SIZE.x - 60.0f, NODE_PANEL_SIZE.y - 190.0f};
+        // The legend along the foot, the graph above it.
+        constexpr float legendHeight = 150.0f;
+        constexpr float legendWidth = 1040.0f;
+        const float legendY = -NODE_PANEL_SIZE.y * 0.5f + 24.0f + legendHeight * 0.5f;
+        const float graphTop = NODE_PANEL_SIZE.y * 0.5f - 24.0f;
+        const float graphBottom = legendY + legendHeight * 0.5f + 16.0f;
+        const Vector2 graphSize {NODE_PANEL_SIZE.x - 48.0f, graphTop - graphBottom};
         ChapterGraphPrefab::GraphView graph =
-            ChapterGraphPrefab::BuildGraphView(root, "Graph", {0.0f, NODE_PANEL_SIZE.y * 0.5f - 30.0f - graphSize.y * 0.5f}, graphSize);
-        ChapterGraphPrefab::BuildLegend(root, "Legend", {-NODE_PANEL_SIZE.x * 0.5f + 440.0f, -NODE_PANEL_SIZE.y * 0.5f + 72.0f});
+            ChapterGraphPrefab::BuildGraphView(root, "Graph", {0.0f, (graphTop + graphBottom) * 0.5f}, graphSize);
+        ChapterGraphPrefab::BuildLegend(root, "Legend", {-NODE_PANEL_SIZE.x * 0.5f + 32.0f + legendWidth * 0.5f, legendY});
         auto* panel = object.AddComponent<UIChapterNodeBehaviour>();
         panel->chapterSelectionGraphBehaviour = graph.graph;
         if (!withResetButton) return;
         const Vector2 size {360.0f, 96.0f};
         AdvancedButton* button = AddTextButton(root, "RelationshipResetButton", size, UITheme::ButtonKind::Secondary,
                                                "UI_CHAPTER_SELECTION_RESET");
-        Anchor(static_cast<RectTransform*>(button->transform()), {1.0f, 0.0f}, {0.5f, 0.5f}, {-size.x * 0.5f - 40.0f, 72.0f});
+        Anchor(static_cast<RectTransform*>(button->transform()), {1.0f, 0.0f}, {0.5f, 0.5f}, {-size.x * 0.5f - 40.0f, 24.0f + 75.0f});
         auto* reset = button->gameObject()->AddComponent<UICharacterRelationshipResetButton>();
         reset->resetButton = button;
         panel->uiCharacterRelationshipResetButton = reset;

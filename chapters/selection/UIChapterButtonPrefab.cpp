@@ -21,10 +21,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Color CARD_EDGE {0.933f, 0.812f, 0.867f, 1.0f};
 constexpr Color NUMERAL {0.949f, 0.847f, 0.890f, 1.0f};
 constexpr Color COVER {0.16f, 0.10f, 0.22f, 0.62f};
-constexpr float BAR_WIDTH = 300.0f;
+constexpr float BAR_WIDTH = 270.0f;
 constexpr float BAR_HEIGHT = 14.0f;
 
 Image* AddDecoration(RectTransform* rect, Color color, int radius) {
@@ -49,18 +48,12 @@ RichText* AddLocalisedText(Transform* parent, const std::string& name, Vector2 p
     return label;
 }
 
-// The card and its button, with the parts a layout group and its transition need: a
-// soft edge with the white face inset, the face being what presses and takes colours.
+// The card and its button (the card's white face is what presses and takes colours),
+// with the parts a layout group and its transition need.
 UITheme::ButtonParts AddCard(Transform* parent, const std::string& name, Vector2 position) {
     const Vector2 size = UIChapterButtonPrefab::SIZE;
     UITheme::ButtonParts parts = UITheme::AddButton(parent, name, position, size, UITheme::ButtonKind::Secondary);
-    parts.fill->SetSprite(UIStyle::RoundedSprite(UIStyle::CORNER_RADIUS));
-    parts.fill->SetColor(CARD_EDGE);
-    RectTransform* face = UIStyle::AddRect(parts.button->transform(), "Face", {0.0f, 0.0f}, size - Vector2 {8.0f, 8.0f});
-    face->SetAsFirstSibling();
-    parts.fill = UIStyle::AddRoundedImage(face, Color::White(), UIStyle::CORNER_RADIUS - 4);
-    parts.fill->SetRaycastTarget(false);
-    parts.button->SetTargetGraphic(parts.fill);
+    parts.fill->SetColor(Color::White());
     GameObject* object = parts.button->gameObject();
     object->AddComponent<CanvasGroup>();
     auto* element = object->AddComponent<LayoutElement>();
@@ -113,7 +106,7 @@ UICommonRouteButton* UIChapterButtonPrefab::BuildCommonRouteButton(Transform* pa
     button->chapterButton = parts.button;
     Transform* card = parts.button->transform();
     AddText(card, "Numeral", {0.0f, 40.0f}, {300.0f, 240.0f}, engine::Format("{0}", chapter), 220.0f, NUMERAL, true);
-    button->titleText = AddText(card, "TitleText", {0.0f, SIZE.y * 0.5f - 80.0f}, {320.0f, 64.0f}, "",
+    button->titleText = AddText(card, "TitleText", {0.0f, SIZE.y * 0.5f - 80.0f}, {300.0f, 64.0f}, "",
                                 UITheme::SECTION_TITLE_SIZE, UIStyle::INK, true);
     const std::string title = UIStyle::TextOr("UI_CHAPTER_SELECTION_CHAPTER", "Chapter {0}");
     button->titleText->SetText(engine::Format(title, chapter));
@@ -136,7 +129,7 @@ UICharacterRouteButton* UIChapterButtonPrefab::BuildCharacterRouteButton(Transfo
     auto* button = object->AddComponent<UICharacterRouteButton>();
     button->chapterButton = parts.button;
     Transform* card = parts.button->transform();
-    const Vector2 figureArea {320.0f, 330.0f};
+    const Vector2 figureArea {296.0f, 310.0f};
     const float figureY = SIZE.y * 0.5f - 24.0f - figureArea.y * 0.5f;
     AddDecoration(UIStyle::AddRect(card, "Halo", {0.0f, figureY}, figureArea), UIStyle::ACCENT_SOFT, 28);
     RectTransform* figure = UIStyle::AddRect(card, "Portrait", {0.0f, figureY}, figureArea);
@@ -144,13 +137,17 @@ UICharacterRouteButton* UIChapterButtonPrefab::BuildCharacterRouteButton(Transfo
     image->SetSprite(std::move(portrait));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    const Vector2 nameSize {340.0f, 64.0f};
-    const float nameY = figureY - figureArea.y * 0.5f - 48.0f;
+    const Vector2 nameSize {300.0f, 64.0f};
+    const float nameY = figureY - figureArea.y * 0.5f - 44.0f;
     RichText* routeName = AddLocalisedText(card, "RouteName", {0.0f, nameY}, nameSize, routeNameKey,
                                            UITheme::SECTION_TITLE_SIZE, UIStyle::INK, true);
     button->routeName = routeName->gameObject();
     button->unlockPercentageText = AddText(card, "UnlockPercentage", {0.0f, nameY}, nameSize, "0%",
                                            UITheme::SECTION_TITLE_SIZE, UIStyle::ACCENT, true);
+    // What the percentage measures, under it.
+    RectTransform* percentage = static_cast<RectTransform*>(button->unlockPercentageText->transform());
+    AddLocalisedText(percentage, "Caption", {0.0f, -44.0f}, {nameSize.x, 40.0f}, "UI_CHAPTER_SELECTION_AFFECTION",
+                     UITheme::CAPTION_SIZE - 6.0f, UITheme::MUTED_INK, false);
     button->unlockPercentageText->gameObject()->SetActive(false);
     AddProgress(card, *button);
     object->SetActive(wasActive);

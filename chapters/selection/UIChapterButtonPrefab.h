@@ -20,7 +20,7 @@ class UICommonRouteButton;
 // with every field set; the results are non-owning.
 class UIChapterButtonPrefab {
 public:
-    static constexpr engine::Vector2 SIZE = {380.0f, 600.0f};
+    static constexpr engine::Vector2 SIZE = {340.0f, 560.0f};
 
     // A common route chapter: "Chapter n" over a large numeral, and a lock cover.
     static UICommonRouteButton* BuildCommonRouteButton(engine::Transform* parent, const std::string& name,
