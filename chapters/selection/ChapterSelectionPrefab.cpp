@@ -48,8 +48,9 @@ constexpr Color NODE_PANEL_EDGE {0.427f, 0.306f, 0.510f, 0.60f};
 constexpr Color HINT_PILL {1.0f, 1.0f, 1.0f, 0.10f};
 // The content area right of the tabs.
 constexpr float CONTENT_X = 150.0f;
-constexpr Vector2 NODE_PANEL_SIZE {1540.0f, 800.0f};
-constexpr float NODE_PANEL_Y = -40.0f;
+// Between the consumable bar and the tab's hint strip.
+constexpr Vector2 NODE_PANEL_SIZE {1540.0f, 770.0f};
+constexpr float NODE_PANEL_Y = -14.0f;
 constexpr float BUTTON_STEP = UIChapterButtonPrefab::SIZE.x + 36.0f;
 constexpr Vector2 TAB_SIZE {320.0f, 120.0f};
 constexpr float TAB_LABEL_SIZE = 36.0f;
