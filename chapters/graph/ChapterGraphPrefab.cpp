@@ -30,7 +30,7 @@ namespace {
 
 // The graph's palette: dusk violet behind, rose for a known section, gold for endings,
 // red for game over, cream links.
-constexpr Color PANEL_BACK = {0.129f, 0.078f, 0.176f, 0.80f};
+constexpr Color PANEL_BACK = {0.129f, 0.078f, 0.176f, 0.88f};
 constexpr Color ROSE_TOP = {0.882f, 0.447f, 0.612f, 1.0f};
 constexpr Color ROSE_BOTTOM = {0.663f, 0.216f, 0.412f, 1.0f};
 constexpr Color GOLD_TOP = {0.984f, 0.831f, 0.502f, 1.0f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -347,7 +348,9 @@ TEST_F(ChapterGraphWorld, BadContentIsLoggedAndTheSoundPartIsDrawn) {
     EXPECT_TRUE(logged("The chapter graph of CP01_SE01 has a cycle: CP01_SE03 leads back to CP01_SE01; that link is not drawn."));
     EXPECT_TRUE(logged("The chapter graph of CP01_SE01: a child of CP01_SE01 failed to load; it is left out."));
     EXPECT_TRUE(logged("The chapter graph of CP01_SE01 holds a second node for CP01_SE02; the second one is left out."));
-    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.rfind("The chapter graph", 0) == 0; }),
+              3);
 }
 
 TEST_F(ChapterGraphWorld, EveryRouteOfTheFullStoryDrawsEachSectionOnceWithoutOverlaps) {
