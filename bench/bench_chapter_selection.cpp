@@ -1,4 +1,3 @@
-// bench-deps: game_lib game_app
 // One frame of the chapter selection screen on the offscreen backend at 1920x1080 while a
 // node panel scrolls: the screen over the full-size story graph (chapter 4's 17 sections
 // with their forks and game-over endings open in its node panel, the other seven chapters'
@@ -13,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/localisation/LocalizationAssets.h"
+#include "app/views/AppViews.h"
 #include "chapters/ChapterSelectionController.h"
 #include "chapters/graph/ChapterSelectionGraphBehaviour.h"
 #include "chapters/selection/ChapterSelectionPrefab.h"
@@ -35,6 +36,7 @@
 #include "records/CharacterRelationshipRecord.h"
 #include "records/CharacterRelationshipRecordAsset.h"
 #include "tests/game/support/SeedChapterGraph.h"
+#include "ui/UIController.h"
 
 using namespace engine;
 
@@ -58,6 +60,9 @@ struct ChapterSelectionBenchScreen {
         FarIntoTheCommonRoute();
         scenes.RegisterScene("Bench", [](Scene&) {});
         Scene* scene = scenes.LoadScene("Bench");
+        // The menu's dusk backdrop behind the screen, as in the game.
+        AppViews::BuildDuskBackdrop(*scene);
+        scene->CreateGameObject("UIController")->AddComponent<UIController>()->textTable = LocalizationAssets::UITextTable();
         GameObject* logic = scene->CreateGameObject("Chapter Selection Controller");
         auto* controller = logic->AddComponent<ChapterSelectionController>();
         controller->chapterRecordAsset = &chapters;

@@ -53,7 +53,7 @@ constexpr Vector2 NODE_PANEL_SIZE {1540.0f, 770.0f};
 constexpr float NODE_PANEL_Y = -14.0f;
 constexpr float BUTTON_STEP = UIChapterButtonPrefab::SIZE.x + 36.0f;
 constexpr Vector2 TAB_SIZE {320.0f, 120.0f};
-constexpr float TAB_LABEL_SIZE = 36.0f;
+constexpr float TAB_LABEL_SIZE = 32.0f;
 constexpr Vector2 BACK_SIZE {220.0f, 96.0f};
 
 void Anchor(RectTransform* rect, Vector2 anchor, Vector2 pivot, Vector2 position) {
