@@ -306,6 +306,34 @@ TEST_F(ChapterSelectionScreenWorld, TheScreenOpensAsAMenuAndTheBackKeyClosesIt) 
     EXPECT_FALSE(early.panel->chapterRouteCanvas->Enabled());
 }
 
+TEST_F(ChapterSelectionScreenWorld, TheTabsSwitchRoutesTakingAnOpenNodePanelAwayAndTheBackButtonCloses) {
+    Chapters().SetChapterAvailable(ChapterID(12, 1), true);
+    Open();
+    screen.menu->Show(true);
+    Step(8);
+    UIChapterRoutePanel* panel = screen.panel;
+    ASSERT_TRUE(panel->IsShown() && panel->IsCommonRouteShown());
+    UIChapterNodeBehaviour* chapterOne = ShowPanel(0);
+    ASSERT_TRUE(chapterOne->IsShown());
+
+    panel->characterButton->Press();
+    Step(4);
+    EXPECT_FALSE(panel->IsCommonRouteShown());
+    EXPECT_FALSE(chapterOne->IsShown());
+    UIChapterNodeBehaviour* kit = ShowPanel(5);
+    EXPECT_TRUE(kit->IsShown());
+    // The tab on show, tapped again, brings its row back.
+    panel->characterButton->Press();
+    Step(4);
+    EXPECT_FALSE(kit->IsShown());
+
+    screen.menu->backButton->Press();
+    Step(8);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(panel->chapterRouteCanvas->Enabled());
+    EXPECT_EQ(UIManager::Instance()->MenuCount(), 0u);
+}
+
 TEST(ChapterButtonTest, ProgressRoundsHalvesToEvenAndTheUnlockPercentageNeverDividesByZero) {
     const std::pair<float, int> progress[] = {{0.375f, 38}, {0.625f, 62}, {0.125f, 12}, {0.0f, 0}, {1.0f, 100}, {2.0f / 3.0f, 67}};
     for (auto [share, percent] : progress) EXPECT_EQ(UIChapterButton::ProgressPercent(share), percent) << share;
