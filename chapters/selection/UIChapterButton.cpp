@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogue/text/Localization.h"
 #include "dialogue/text/TextTable.h"
 #include "engine/core/Format.h"
 #include "engine/ui/RichText.h"
@@ -17,7 +18,16 @@ int UIChapterButton::ProgressPercent(float progress) {
     return static_cast<int>(std::nearbyint(static_cast<double>(progress) * 100.0));
 }
 
+void UIChapterButton::OnEnable() {
+    languageConnection = dialogue::Localization::OnLanguageChanged().Subscribe([this] { RefreshTexts(); });
+}
+
+void UIChapterButton::OnDisable() { languageConnection.Disconnect(); }
+
+void UIChapterButton::RefreshTexts() { ShowProgress(progress_); }
+
 void UIChapterButton::ShowProgress(float progress) {
+    progress_ = progress;
     if (progressSlider) progressSlider->SetValueWithoutNotify(progress);
     if (progressText) progressText->SetText(engine::Format(Localised(PROGRESS_KEY), ProgressPercent(progress)));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace dialogue {
 class TextTable;
@@ -43,11 +44,21 @@ public:
     // `progress` × 100 rounded to a whole percent, halves to the even neighbour (37.5 → 38).
     static int ProgressPercent(float progress);
 
+    // The texts follow a change of language while the button is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // The progress bar and the "UI_CHAPTER_PROGRESS" text, shared by both kinds of button.
     void ShowProgress(float progress);
+    // Writes the button's texts again in the current language.
+    virtual void RefreshTexts();
     std::string Localised(std::string_view key) const;
 
     bool isLock = false;
     UIChapterNodeBehaviour* uIChapterNodeBehaviour = nullptr;
+
+private:
+    float progress_ = 0.0f;
+    engine::Connection languageConnection;
 };

@@ -108,8 +108,7 @@ UICommonRouteButton* UIChapterButtonPrefab::BuildCommonRouteButton(Transform* pa
     AddText(card, "Numeral", {0.0f, 40.0f}, {300.0f, 240.0f}, engine::Format("{0}", chapter), 220.0f, NUMERAL, true);
     button->titleText = AddText(card, "TitleText", {0.0f, SIZE.y * 0.5f - 80.0f}, {300.0f, 64.0f}, "",
                                 UITheme::SECTION_TITLE_SIZE, UIStyle::INK, true);
-    const std::string title = UIStyle::TextOr("UI_CHAPTER_SELECTION_CHAPTER", "Chapter {0}");
-    button->titleText->SetText(engine::Format(title, chapter));
+    button->chapterNumber = chapter;
     RectTransform* divider = UIStyle::AddRect(card, "Divider", {0.0f, SIZE.y * 0.5f - 128.0f}, {96.0f, 6.0f});
     AddDecoration(divider, UIStyle::ACCENT, 3);
     AddProgress(card, *button);

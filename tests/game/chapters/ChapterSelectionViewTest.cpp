@@ -15,6 +15,7 @@
 #include "chapters/selection/UIChapterNodeBehaviour.h"
 #include "chapters/selection/UIChapterRoutePanel.h"
 #include "chapters/selection/UICharacterRouteButton.h"
+#include "chapters/selection/UICommonRouteButton.h"
 #include "economy/UICharacterRelationshipResetButton.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
@@ -332,6 +333,20 @@ TEST_F(ChapterSelectionScreenWorld, TheTabsSwitchRoutesTakingAnOpenNodePanelAway
     EXPECT_FALSE(panel->IsShown());
     EXPECT_FALSE(panel->chapterRouteCanvas->Enabled());
     EXPECT_EQ(UIManager::Instance()->MenuCount(), 0u);
+}
+
+TEST_F(ChapterSelectionScreenWorld, TheCardsTextsFollowAChangeOfLanguage) {
+    for (int section : {1, 2}) Chapters().FinishChapter(ChapterID(1, section));
+    Open();
+    auto* first = dynamic_cast<UICommonRouteButton*>(Buttons()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->titleText->GetText(), "Chapter 1");
+    EXPECT_EQ(first->progressText->GetText(), "Progress 25%");
+    dialogue::Localization::SetLanguage("zh-TW");
+    Step();
+    EXPECT_EQ(first->titleText->GetText(), "第1章");
+    EXPECT_EQ(first->progressText->GetText(), engine::Format(UIManager::GetLocalizedText("UI_CHAPTER_PROGRESS"), 25));
+    EXPECT_NE(first->progressText->GetText(), "Progress 25%");
 }
 
 TEST(ChapterButtonTest, ProgressRoundsHalvesToEvenAndTheUnlockPercentageNeverDividesByZero) {
