@@ -8,6 +8,7 @@
 #include "app/gallery/GalleryPrefab.h"
 #include "app/localisation/LocalizedLabel.h"
 #include "app/settings/GameSettingsPanel.h"
+#include "app/mainmenu/ChapterSelectionEntry.h"
 #include "app/mainmenu/LockedFunctionButton.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
@@ -75,7 +76,10 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
     for (const auto& [name, key] : locked) {
         y -= CORE_BUTTON_STEP;
         AdvancedButton* button = AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key);
-        if (std::string(name) != GalleryPrefab::MENU_BUTTON_NAME) button->gameObject()->AddComponent<LockedFunctionButton>();
+        // The chapter selection and the gallery are open (their builders bind them); the motel is not yet.
+        if (std::string(name) != ChapterSelectionEntry::BUTTON_NAME && std::string(name) != GalleryPrefab::MENU_BUTTON_NAME) {
+            button->gameObject()->AddComponent<LockedFunctionButton>();
+        }
     }
     // The side stories open their own screen (built with the menu, see Build).
     y -= CORE_BUTTON_STEP;
@@ -202,6 +206,9 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     // The gallery: its screens over the menu, opened by the gallery button.
     view->galleryMenu = GalleryPrefab::Build(scene, areas.coreButtons->Find("DefaultCoreButtons/GalleryButton")
                                                          ->gameObject()->GetComponent<Button>()).menu;
+    // The chapter selection screen: its core button and --panel ChapterSelection open it.
+    view->chapterSelectionMenu = ChapterSelectionEntry::Build(scene, areas.coreButtons, view->chapterSelectionController,
+                                                              &records.playerAccountRecordAsset);
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

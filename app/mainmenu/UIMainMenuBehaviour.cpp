@@ -17,6 +17,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
+#include "ui/UIMenu.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UITweens.h"
@@ -47,13 +48,17 @@ void UIMainMenuBehaviour::Start() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings", "SideStory", "Gallery"};
+    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery"};
     return names;
 }
 
 bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     if (name == "Settings") {
         ShowSetting();
+        return true;
+    }
+    if (name == "ChapterSelection" && chapterSelectionMenu) {
+        chapterSelectionMenu->Show(true);
         return true;
     }
     if (name == "SideStory" && sideStoryPanel) {

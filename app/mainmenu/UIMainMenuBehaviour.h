@@ -68,6 +68,8 @@ public:
     engine::Button* quitButton = nullptr;
     // The gallery's menu (--panel Gallery).
     UIMenu* galleryMenu = nullptr;
+    // The chapter selection screen (--panel ChapterSelection).
+    UIMenu* chapterSelectionMenu = nullptr;
     // A panel to open when the menu starts (the designers' --panel); empty: none.
     std::string openPanelAtStart;
 

@@ -18,6 +18,7 @@
 #include "game/story/controller/StorySceneWorld.h"
 #include "records/PlayerPersistentData.h"
 #include "records/StoryResumeRecordAsset.h"
+#include "story/presenters/StoryCGBehaviour.h"
 #include "story/controller/StoryResumeController.h"
 #include "story/presenters/StoryCGBehaviour.h"
 #include "support/LogCapture.h"
