@@ -78,8 +78,10 @@ RichText* AddRouteLocalisedText(RectTransform* rect, const char* key, const char
 AdvancedButton* AddRouteButton(Transform* parent, const std::string& name, Vector2 position, UITheme::ButtonKind kind,
                                UIButtonCategory category, const char* key, const char* fallback) {
     UITheme::ButtonParts parts = UITheme::AddButton(parent, name, position, {320.0f, UITheme::BUTTON_SIZE.y}, kind, category);
-    AddRouteLocalisedText(parts.labelRect, key, fallback, UIStyle::BUTTON_LABEL_SIZE - 4.0f, UITheme::LabelColor(kind), true)
-        ->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE - 4.0f);
+    RichText* label =
+        AddRouteLocalisedText(parts.labelRect, key, fallback, UIStyle::BUTTON_LABEL_SIZE - 4.0f, UITheme::LabelColor(kind), true);
+    label->SetWrap(false);
+    label->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE - 4.0f);
     return parts.button;
 }
 
@@ -100,6 +102,27 @@ std::vector<std::shared_ptr<const StoryCharacterUIModel>> RouteCharacterUIModels
         ordered.push_back(std::move(found));
     }
     return ordered;
+}
+
+// Under the name or the percentage, what the card's state means: a lock while the bond
+// is too low, an invitation once the route is open. Each rides on the text the button
+// shows in that state, so it comes and goes with the lock.
+void AddRouteStateBadges(UICharacterRouteButton& button) {
+    if (button.unlockPercentageText) {
+        auto* percentage = button.unlockPercentageText->gameObject()->GetComponent<RectTransform>();
+        AddRouteImage(UIStyle::AddRect(percentage, "LockIcon", {0.0f, -96.0f}, {72.0f, 72.0f}),
+                      RouteContentSprite("art/ui/icons/Lock.png"), Color::White())
+            ->SetPreserveAspect(true);
+        AddRouteLocalisedText(UIStyle::AddRect(percentage, "LockedText", {0.0f, -164.0f}, {320.0f, 48.0f}), "UI_ROUTE_LOCKED",
+                              "Locked", UITheme::CAPTION_SIZE, UITheme::MUTED_INK, true);
+    }
+    if (button.routeName) {
+        auto* name = button.routeName->GetComponent<RectTransform>();
+        RectTransform* pill = UIStyle::AddRect(name, "ChooseBadge", {0.0f, -120.0f}, {260.0f, 64.0f});
+        UIStyle::AddRoundedImage(pill, UIStyle::ACCENT, 32)->SetRaycastTarget(false);
+        AddRouteLocalisedText(pill, "UI_ROUTE_CHOOSE", "Choose", UITheme::CAPTION_SIZE, UIStyle::ON_ACCENT, true)
+            ->SetAutoSize(true, 22.0f, UITheme::CAPTION_SIZE);
+    }
 }
 
 // One route card per character, in a row the transition staggers in from below.
@@ -128,6 +151,7 @@ void BuildRouteButtons(RectTransform* root, UICharacterRouteSelectBehaviour& pan
         // The route choice shows the bond with the character, not chapter progress.
         if (button->progressSlider) button->progressSlider->gameObject()->SetActive(false);
         if (button->progressText) button->progressText->gameObject()->SetActive(false);
+        AddRouteStateBadges(*button);
         panel.characterChapterButtons.push_back(button);
         transition->layoutGroupChildren.push_back(button->gameObject()->GetComponent<RectTransform>());
     }
