@@ -41,8 +41,15 @@ int UICharacterRouteSelectBehaviour::GetMinRelationship(int characterID) {
 
 void UICharacterRouteSelectBehaviour::Start() {
     if (canvas) canvas->SetEnabled(false);
-    if (selectCharacterRectTransform) headingRestPosition = selectCharacterRectTransform->AnchoredPosition();
+    TakeHeadingRest();
     if (selectCharacterText) selectCharacterText->SetOutlineColor(textOutlineColor);
+}
+
+// Once, before the heading first moves (a Hide asked for before the first frame included).
+void UICharacterRouteSelectBehaviour::TakeHeadingRest() {
+    if (headingRestTaken) return;
+    headingRestTaken = true;
+    if (selectCharacterRectTransform) headingRestPosition = selectCharacterRectTransform->AnchoredPosition();
 }
 
 void UICharacterRouteSelectBehaviour::OnEnable() {
@@ -90,6 +97,7 @@ void UICharacterRouteSelectBehaviour::KillTween() {
 }
 
 void UICharacterRouteSelectBehaviour::Show() {
+    TakeHeadingRest();
     if (canvas) canvas->SetEnabled(true);
     if (uILayoutGroupTransitionBehaviour) uILayoutGroupTransitionBehaviour->Show();
     KillTween();
@@ -103,6 +111,7 @@ void UICharacterRouteSelectBehaviour::Show() {
 }
 
 void UICharacterRouteSelectBehaviour::Hide(bool isImmediate) {
+    TakeHeadingRest();
     if (uILayoutGroupTransitionBehaviour) uILayoutGroupTransitionBehaviour->Hide(isImmediate);
     KillTween();
     tween = engine::Tweens::NewSequence();

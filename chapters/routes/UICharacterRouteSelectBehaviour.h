@@ -104,6 +104,7 @@ private:
     void HideRouteConfirmation();
     int ButtonCharacterID(std::size_t index) const;
     void KillTween();
+    void TakeHeadingRest();
 
     std::vector<CharacterRouteSelectModel*> characterRouteSelectModels;
     engine::AssetListHandle<CharacterRouteSelectModel> routeModelHandle;
@@ -114,6 +115,7 @@ private:
     int confirmingCharacterID = -1;
     engine::SequencePtr tween;
     engine::Vector2 headingRestPosition;
+    bool headingRestTaken = false;
     std::vector<engine::Connection> buttonClicks;
     engine::Connection confirmClick;
     engine::Connection cancelClick;
