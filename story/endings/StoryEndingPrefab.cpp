@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chapters/ChapterSelectionController.h"
+#include "chapters/routes/CharacterRouteSelectPrefab.h"
 #include "content/story/StoryCharacterUIModel.h"
 #include "economy/PlayerAccountManager.h"
 #include "engine/animator/Animator.h"
@@ -150,6 +151,8 @@ void StoryEndingPrefab::Build(Scene& scene, StorySceneContext& context, StorySce
     view->storyCharacterUIModels = CharacterUIModels();
     view->stageClearSound = Sound(STAGE_CLEAR_SOUND_ADDRESS);
     view->gameOverSound = Sound(GAME_OVER_SOUND_ADDRESS);
+    // The character route choice that follows the end of the common route.
+    view->uiCharacterRouteSelectBehaviour = CharacterRouteSelectPrefab::Build(scene, context);
     // The canvas shows only once a story has ended.
     canvasObject->SetActive(false);
 

@@ -4,6 +4,7 @@
 #include "content/GameSettingHelper.h"
 #include "content/story/StoryCharacterUIModel.h"
 #include "chapters/ChapterSelectionController.h"
+#include "chapters/routes/UICharacterRouteSelectBehaviour.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -98,9 +99,12 @@ engine::Routine StoryEndingView::GameOverRoutine() {
 }
 
 void StoryEndingView::ShowCommonRouteNotice() {
+    // The route choice takes its locks now, while the notice covers it.
+    if (uiCharacterRouteSelectBehaviour) uiCharacterRouteSelectBehaviour->Initialise();
     UIDialog_Notice* notice = UIDialogController::SpawnDialogNotice(true);
     if (!notice) {
-        LoadMainMenu();
+        if (uiCharacterRouteSelectBehaviour) uiCharacterRouteSelectBehaviour->Show();
+        else LoadMainMenu();
         return;
     }
     notice->SetDialogText(UIManager::GetLocalizedText("GAME_END_COMMON_ROUTE"));
@@ -108,9 +112,11 @@ void StoryEndingView::ShowCommonRouteNotice() {
     notice->OnClose.Subscribe([self] {
         StoryEndingView* view = self.Get();
         if (!view) return;
-        // The route choice screen (Initialise, then Show) takes over here once the game
-        // has one; until then the player goes back to the menu.
-        Log::Info("The character route choice is not in this build yet; going back to the main menu.");
+        if (view->uiCharacterRouteSelectBehaviour) {
+            view->uiCharacterRouteSelectBehaviour->Show();
+            return;
+        }
+        Log::Info("This scene has no character route choice; going back to the main menu.");
         view->LoadMainMenu();
     }).Release();
     FollowUp(notice);

@@ -52,8 +52,9 @@ public:
     float endingNoticeSlideDuration = 0.6f;
     std::vector<std::shared_ptr<const StoryCharacterUIModel>> storyCharacterUIModels;
     UIShowHideBehaviour* uiGameOverBehaviour = nullptr;
-    // The route choice after the common route; null while the game has none (the notice
-    // then leads back to the menu).
+    // The route choice after the common route: initialised when the common route ends and
+    // shown when its notice closes; null in a scene without one (the notice then leads
+    // back to the menu).
     UICharacterRouteSelectBehaviour* uiCharacterRouteSelectBehaviour = nullptr;
     std::shared_ptr<const engine::AudioClip> stageClearSound;
     std::shared_ptr<const engine::AudioClip> gameOverSound;

@@ -8,6 +8,8 @@
 #include "support/LogCapture.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "chapters/ChapterSelectionController.h"
+#include "chapters/routes/UICharacterRouteSelectBehaviour.h"
+#include "chapters/selection/UICharacterRouteButton.h"
 #include "content/story/StoryCharacterUIModel.h"
 #include "dialogue/text/Localization.h"
 #include "engine/assets/Assets.h"
@@ -276,6 +278,23 @@ TEST_F(StoryEndingWorld, ARouteEndingOutsideTheCharacterChaptersNamesNoCharacter
     EXPECT_EQ(view->CharacterEndingText(&node), "Route complete: GOOD END\nThank you for playing!");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "The character route ending of CP03_SE09 is outside chapters 11 to 14; no character is named."));
+}
+
+TEST_F(StoryEndingWorld, TheEndOfTheCommonRouteShowsTheRouteChoiceOnceItsNoticeCloses) {
+    Play(ChapterID(4, 17));
+    UICharacterRouteSelectBehaviour* routes = view->uiCharacterRouteSelectBehaviour;
+    ASSERT_NE(routes, nullptr);
+    Finish("CP04_SE17");
+    Run(1.0f);
+    // Initialised (locked, hidden) while the notice is up.
+    EXPECT_NE(OpenText().find("You have finished the common route!"), std::string::npos) << OpenText();
+    EXPECT_FALSE(routes->canvas->Enabled());
+    for (UICharacterRouteButton* button : routes->characterChapterButtons) EXPECT_TRUE(button->IsLock());
+    Answer(true);
+    Run(1.0f);
+    EXPECT_TRUE(routes->canvas->Enabled());
+    EXPECT_FLOAT_EQ(routes->selectCharacterText->Alpha(), 1.0f);
+    EXPECT_TRUE(loads.empty()) << "the player stays for the choice";
 }
 
 } // namespace
