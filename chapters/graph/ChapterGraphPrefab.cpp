@@ -7,9 +7,9 @@
 #include <map>
 #include <tuple>
 
-#include "app/views/AppViews.h"
 #include "chapters/graph/ChapterSelectNodeBehaviour.h"
 #include "chapters/graph/ChapterSelectionGraphBehaviour.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RectTransform.h"
@@ -110,7 +110,7 @@ RectTransform* AddRectAt(Transform* parent, const std::string& name, Vector2 anc
 
 Image* AddIcon(Transform* parent, const std::string& name, const std::string& picture, Vector2 position, Vector2 size) {
     RectTransform* rect = UIStyle::AddRect(parent, name, position, size);
-    auto* image = rect->gameObject()->AddComponent<Image>(AppViews::ContentSprite(picture));
+    auto* image = rect->gameObject()->AddComponent<Image>(Sprite::Load((Assets::ContentDirFromEnvironment() / picture).string()));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     return image;
