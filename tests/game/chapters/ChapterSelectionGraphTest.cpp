@@ -354,7 +354,7 @@ TEST_F(ChapterGraphWorld, BadContentIsLoggedAndTheSoundPartIsDrawn) {
 }
 
 TEST_F(ChapterGraphWorld, EveryRouteOfTheFullStoryDrawsEachSectionOnceWithoutOverlaps) {
-    SeedChapterGraph seed;
+    SeedChapterGraph& seed = SeedChapterGraph::Shared();
     for (auto [chapter, sections] : SeedChapterGraph::CHAPTERS) {
         SCOPED_TRACE(chapter);
         view = ChapterGraphPrefab::BuildGraphView(canvasRect, "Route", {0.0f, 0.0f}, {1700.0f, 800.0f});

@@ -35,7 +35,7 @@ namespace {
 // drawn) unless a test keeps the shipped ones; scene loads are written down, not done.
 struct ChapterSelectionScreenWorld : EconomyWorld {
     CharacterRelationshipRecordAsset relationshipAsset;
-    SeedChapterGraph seed;
+    SeedChapterGraph& seed = SeedChapterGraph::Shared();
     StorySceneContext context;
     std::vector<std::string> loads;
     ChapterSelectionController* controller = nullptr;

@@ -26,6 +26,14 @@ public:
         for (auto [chapter, sections] : CHAPTERS) BuildChapter(chapter, sections);
     }
 
+    // One graph for the whole run, for fixtures whose scenes outlive their own members: a
+    // drawn graph takes its dummy nodes back out of the node models when it is destroyed,
+    // so the models must outlive every graph drawn from them.
+    static SeedChapterGraph& Shared() {
+        static SeedChapterGraph seed;
+        return seed;
+    }
+
     ChapterNodeModel* Start(int chapter) const { return Find(ChapterID(chapter, 1)); }
     ChapterNodeModel* Find(const ChapterID& id) const {
         auto it = byID_.find(id);
