@@ -106,12 +106,14 @@ struct ChapterSelectionBenchScreen {
         }
     }
 
-    // A frame with the content moved along a slow back-and-forth sweep, drawn in full.
-    void ScrollFrame(int frame) {
+    // A frame with the content moved along a slow back-and-forth sweep: drawn in full
+    // (the worst case: the first frame, or a window that lost its picture) or, as a
+    // scroll is drawn, only where it changed.
+    void ScrollFrame(int frame, bool inFull) {
         const float sweep = 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.05f);
         if (scroll) scroll->SetNormalizedPosition({sweep, 0.5f});
         Frames(1);
-        RenderSystem::Invalidate();
+        if (inFull) RenderSystem::Invalidate();
         RenderSystem::Render(*backend);
         backend->Present();
     }
@@ -123,12 +125,14 @@ void BM_ChapterSelectionFrameWhileANodePanelScrolls(benchmark::State& state) {
         state.SkipWithError("the node panel has no scroll view");
         return;
     }
+    const bool inFull = state.range(0) != 0;
+    state.SetLabel(inFull ? "drawn in full" : "changed area");
     int frame = 0;
-    for (auto _ : state) screen.ScrollFrame(frame++);
+    for (auto _ : state) screen.ScrollFrame(frame++, inFull);
     // BENCH_CHAPTER_SELECTION_SCREENSHOT=selection.png keeps the last frame to look at.
     if (const char* path = std::getenv("BENCH_CHAPTER_SELECTION_SCREENSHOT")) screen.backend->SaveLastFrame(path);
 }
-BENCHMARK(BM_ChapterSelectionFrameWhileANodePanelScrolls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChapterSelectionFrameWhileANodePanelScrolls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
