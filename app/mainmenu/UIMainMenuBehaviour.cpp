@@ -47,6 +47,16 @@ void UIMainMenuBehaviour::Start() {
     if (!openPanelAtStart.empty()) OpenPanel(openPanelAtStart);
 }
 
+// The ticket button's nudge waits while a screen (chapters, gallery, side stories) covers
+// the menu: nobody sees it there, and each nudge would have the frame drawn again.
+void UIMainMenuBehaviour::Update() {
+    if (!ticketButtonTween) return;
+    UIController* ui = UIManager::Instance();
+    const bool covered = ui && ui->MenuCount() > 0;
+    if (covered && ticketButtonTween->IsPlaying()) ticketButtonTween->Pause();
+    if (!covered && ticketButtonTween->IsPaused()) ticketButtonTween->Play();
+}
+
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
     static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery"};
     return names;

@@ -91,6 +91,7 @@ public:
     int PortraitIndex() const { return portraitIndex; }
 
     void Start() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

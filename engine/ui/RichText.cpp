@@ -381,6 +381,7 @@ void RichText::Render(const Key& key, int widthLimit) {
     outlineLayer_.reset();
     icons_.clear();
     lineOffsets_.clear();
+    renderedPixels_ = {};
     renderedSize_ = {};
     lineCount_ = 0;
     int pixelSize = key.pixelSize;
@@ -446,7 +447,7 @@ void RichText::Render(const Key& key, int widthLimit) {
     }
     if (plain) plainLayer_ = Texture::FromSurface(plain, "richtext");
     if (colored) colorLayer_ = Texture::FromSurface(colored, "richtext-colour");
-    renderedSize_ = {static_cast<float>(width), static_cast<float>(height)};
+    renderedPixels_ = {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void RichText::Draw(CanvasDrawContext& context) {
@@ -479,8 +480,8 @@ void RichText::Draw(CanvasDrawContext& context) {
     appliedFontSize_ = static_cast<float>(renderedKey_.pixelSize) / scale;
 
     Texture* any = plainLayer_ ? plainLayer_.get() : colorLayer_ ? colorLayer_.get() : outlineLayer_.get();
-    float blockW = any ? static_cast<float>(any->Width()) : renderedSize_.x;
-    float blockH = any ? static_cast<float>(any->Height()) : renderedSize_.y;
+    float blockW = any ? static_cast<float>(any->Width()) : renderedPixels_.x;
+    float blockH = any ? static_cast<float>(any->Height()) : renderedPixels_.y;
     if (blockW <= 0.0f || blockH <= 0.0f) return;
     Rect area = context.ToScreen(rect->CanvasRect());
     // The block is rendered for the canvas scale; the object's own scale (a press effect,

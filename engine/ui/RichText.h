@@ -179,6 +179,8 @@ private:
     float measuredSpacing_ = 0.0f;
     int measuredWrap_ = -1;
     float appliedFontSize_ = 0.0f;
+    // The block as rendered, in pixels (a block of icons alone has no layer to measure).
+    Vector2 renderedPixels_;
     Vector2 renderedSize_;
     int lineCount_ = 0;
     int parseCount_ = 0;

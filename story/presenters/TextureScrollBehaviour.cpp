@@ -29,7 +29,14 @@ engine::Routine TextureScrollBehaviour::ScrollRoutine() {
     offset = {0.0f, 0.0f};
     while (true) {
         appliedOffset = offset;
-        offset = offset + engine::Vector2 {scrollSpeedX, scrollSpeedY} * engine::Time::DeltaTime();
-        co_await engine::NextFrame();
+        if (stepSeconds <= 0.0f) {
+            offset = offset + engine::Vector2 {scrollSpeedX, scrollSpeedY} * engine::Time::DeltaTime();
+            co_await engine::NextFrame();
+            continue;
+        }
+        const double from = engine::Time::TimeSinceStart();
+        co_await engine::WaitForSeconds(stepSeconds);
+        const auto elapsed = static_cast<float>(engine::Time::TimeSinceStart() - from);
+        offset = offset + engine::Vector2 {scrollSpeedX, scrollSpeedY} * elapsed;
     }
 }

@@ -22,6 +22,10 @@ public:
     // Settings: texture units per second.
     float scrollSpeedX = 0.05f;
     float scrollSpeedY = 0.0f;
+    // A drifting background is decoration: it moves on in steps of this many seconds, so
+    // a screen left open wakes the game a few times a second, not every frame. 0: every
+    // frame.
+    float stepSeconds = 0.1f;
 
     // Only when stopped.
     void ScrollStart();

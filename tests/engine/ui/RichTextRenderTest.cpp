@@ -241,3 +241,24 @@ TEST_F(RichTextRenderTest, OddContentDrawsWithoutTrouble) {
     EXPECT_EQ(texts[4]->LineCount(), 4);
     EXPECT_GT(texts[5]->LineCount(), 1) << "one huge word still breaks to the width";
 }
+
+// A text of icons alone has no glyph layer to measure: its block keeps the size it was
+// rendered at, so on a scaled screen the icon stays put and a still frame is not drawn
+// again (it once grew by the scale every frame until it was drawn at infinity).
+TEST_F(RichTextRenderTest, AnIconAloneStaysWhereItIsOnAScaledScreen) {
+    backend = OffscreenBackend::Create(1280, 720);
+    ASSERT_NE(backend, nullptr);
+    MakeText({900, 500, 60, 60}, "<sprite=\"TextEmoji\" name=\"Diamond\">");
+    Draw();
+    auto cyanPixels = [&] {
+        int count = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) count += backend->PixelAt(x, y) == Color {0, 1, 1, 1} ? 1 : 0;
+        return count;
+    };
+    const int first = cyanPixels();
+    EXPECT_GT(first, 100);
+    for (int frame = 0; frame < 4; ++frame) Draw();
+    EXPECT_TRUE(RenderSystem::LastFrame().skipped);
+    EXPECT_EQ(cyanPixels(), first);
+}

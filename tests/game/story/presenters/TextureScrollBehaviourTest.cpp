@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/story/stage/StoryFrameWorld.h"
@@ -27,6 +29,7 @@ TEST_F(TextureScrollBehaviourTest, StopBeforeAnyStartDoesNothing) {
 }
 
 TEST_F(TextureScrollBehaviourTest, TheOffsetAdvancesEveryFrameFromZeroAndStopResetsIt) {
+    scroll->stepSeconds = 0.0f;
     scroll->ScrollStart();
     // It shows (0, 0) at once, then each frame the offset of the frames before: the step
     // taken when it started used that frame's time (0.05 s), later ones 0.5 s each.
@@ -58,4 +61,18 @@ TEST_F(TextureScrollBehaviourTest, DisablingStopsTheScroll) {
     scroll->SetEnabled(true);
     scroll->ScrollStart();
     EXPECT_FALSE(scroll->IsStopped());
+}
+
+TEST_F(TextureScrollBehaviourTest, ByDefaultTheOffsetMovesOnInStepsByTheTimeThatPassed) {
+    scroll->ScrollStart();
+    std::vector<float> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame(1.0f / 60.0f);
+        if (shown.empty() || shown.back() != scroll->TextureOffset().x) shown.push_back(scroll->TextureOffset().x);
+    }
+    // Half a second at 60 frames a second: a handful of steps, not thirty, and the
+    // distance still follows the speed.
+    EXPECT_GE(shown.size(), 4u);
+    EXPECT_LE(shown.size(), 7u);
+    EXPECT_NEAR(shown.back(), 0.2f * 0.4f, 0.2f * 0.12f);
 }
