@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "records/ChapterRecord.h"
 #include "records/ChapterRecordAsset.h"
 #include "records/ChapterRecordModel.h"
@@ -206,6 +207,28 @@ void ChapterSelectionView::PlaceLastPlayedMarker(const ChapterRecord& record) {
     currentChapterIndicator->gameObject()->SetActive(true);
     currentChapterIndicator->SetParent(found->transform(), false);
     currentChapterIndicator->SetAnchoredPosition({0.0f, 0.0f});
+    ScrollToNode(*found);
+}
+
+// A long route opens with the last section played in the middle of its view (as far as
+// the route's ends allow), not at its start.
+void ChapterSelectionView::ScrollToNode(const ChapterSelectNodeBehaviour& node) {
+    ScrollRect* scroll = node.gameObject()->GetComponentInParent<ScrollRect>();
+    RectTransform* content = scroll ? scroll->Content() : nullptr;
+    // Without a viewport of its own the scroll view shows its own rectangle.
+    RectTransform* viewport = !scroll ? nullptr
+                              : scroll->Viewport() ? scroll->Viewport()
+                                                   : dynamic_cast<RectTransform*>(scroll->transform());
+    auto* nodeRect = dynamic_cast<RectTransform*>(node.transform());
+    if (!content || !viewport || !nodeRect) return;
+    const Rect area = content->CanvasRect();
+    const Rect view = viewport->CanvasRect();
+    const Rect at = nodeRect->CanvasRect();
+    const float room = area.width - view.width;
+    if (room <= 0.0f) return;
+    const float centre = at.x + at.width * 0.5f - area.x;
+    const float x = std::clamp((centre - view.width * 0.5f) / room, 0.0f, 1.0f);
+    scroll->SetNormalizedPosition({x, scroll->NormalizedPosition().y});
 }
 
 void ChapterSelectionView::ShowNotice(const char* key) const {

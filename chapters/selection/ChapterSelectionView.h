@@ -16,6 +16,7 @@ class RectTransform;
 class ChapterNodeModel;
 class ChapterRecord;
 class ChapterSelectionController;
+class ChapterSelectNodeBehaviour;
 class CharacterRelationshipRecord;
 class UIChapterCharacterRouteBehaviour;
 class UIChapterRoutePanel;
@@ -75,6 +76,7 @@ private:
     void SetupCharacterButtons(const std::vector<int>& finishedCount, const ChapterRecord& record,
                                const CharacterRelationshipRecord& relationships);
     void UnlockSeenGameOverEndings(const ChapterRecord& record);
+    void ScrollToNode(const ChapterSelectNodeBehaviour& node);
     void PlaceLastPlayedMarker(const ChapterRecord& record);
     void OnCharacterRouteClicked(std::size_t index);
     void ShowNotice(const char* key) const;

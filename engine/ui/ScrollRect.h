@@ -26,6 +26,7 @@ public:
     void SetContent(RectTransform* content);
     RectTransform* Content() const { return content_.Get(); }
     void SetViewport(RectTransform* viewport);
+    RectTransform* Viewport() const { return viewport_.Get(); }
     bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool enabled) { horizontal_ = enabled; }
     bool Vertical() const { return vertical_; }

@@ -1,5 +1,7 @@
 #include "game/economy/EconomyWorld.h"
 
+#include "engine/ui/ScrollRect.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -197,8 +199,17 @@ TEST_F(ChapterSelectionScreenWorld, ANewPlayersMarkerSitsOnTheFirstSectionAndAnU
 
     Chapters().SetLastPlayedChapter(ChapterID(13, 9));
     Open();
-    EXPECT_EQ(screen.view->currentChapterIndicator->Parent(),
-              Graph(screen.panel->uiCharacterRouteBehaviour, 2)->GetNode(ChapterID(13, 9))->transform());
+    ChapterSelectNodeBehaviour* middle = Graph(screen.panel->uiCharacterRouteBehaviour, 2)->GetNode(ChapterID(13, 9));
+    EXPECT_EQ(screen.view->currentChapterIndicator->Parent(), middle->transform());
+    // The long route opens with that section inside its view, not at the route's start.
+    engine::ScrollRect* scroll = middle->gameObject()->GetComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->NormalizedPosition().x, 0.1f);
+    auto* viewport = scroll->Viewport() ? scroll->Viewport() : dynamic_cast<RectTransform*>(scroll->transform());
+    const engine::Rect view = viewport->CanvasRect();
+    const engine::Rect node = middle->rectTransform->CanvasRect();
+    EXPECT_GE(node.x, view.x);
+    EXPECT_LE(node.x + node.width, view.x + view.width);
 
     Chapters().SetLastPlayedChapter(ChapterID(9, 9));
     testing_support::LogCapture log;
