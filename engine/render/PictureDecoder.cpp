@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/SdlLibraries.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -177,7 +178,9 @@ Decoder& TheDecoder() {
 } // namespace
 
 void PictureDecoder::Request(const std::string& path) {
-    if (path.empty() || !SdlLibraries::EnsureImage()) return;
+    // A picture already loaded is handed out again by Texture::Load, which never takes
+    // its decode: decoding it once more would only hold a second copy until released.
+    if (path.empty() || Texture::IsLoaded(path) || !SdlLibraries::EnsureImage()) return;
     TheDecoder().Request(path);
 }
 

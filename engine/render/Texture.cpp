@@ -52,6 +52,12 @@ void Texture::TakePixels() const {
     surface_ = loaded;
 }
 
+bool Texture::IsLoaded(const std::string& path) {
+    auto& files = LoadedFiles();
+    auto it = files.find(path);
+    return it != files.end() && !it->second.expired();
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     auto& files = LoadedFiles();
     if (auto it = files.find(path); it != files.end()) {

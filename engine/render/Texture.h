@@ -26,6 +26,8 @@ public:
     // needed (Surface(), drawing), so building a scene never waits for pictures it
     // does not yet show.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // True while a texture loaded from `path` is alive (Load would hand it out again).
+    static bool IsLoaded(const std::string& path);
     // Takes ownership of a surface (converted to ARGB8888 if needed); null on failure.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
     // A width x height image of one colour (tests and generated art).

@@ -90,4 +90,23 @@ TEST_F(Pictures, TexturesLoadFromTheDecodedPixels) {
     PictureDecoder::Release(paths[3]);
 }
 
+// A picture already loaded is handed out again by Texture::Load, so asking to decode it
+// ahead makes no second copy (it would only be held until released).
+TEST_F(Pictures, APictureAlreadyLoadedIsNotDecodedAgain) {
+    auto texture = engine::Texture::Load(paths[4]);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(engine::Texture::IsLoaded(paths[4]));
+    PictureDecoder::Request(paths[4]);
+    EXPECT_EQ(PictureDecoder::PendingCount(), 0u);
+    EXPECT_EQ(PictureDecoder::Take(paths[4]), nullptr);
+    PictureDecoder::Release(paths[4]); // matched, and harmless
+    texture.reset();
+    EXPECT_FALSE(engine::Texture::IsLoaded(paths[4]));
+    PictureDecoder::Request(paths[4]);
+    SDL_Surface* decoded = PictureDecoder::Take(paths[4]);
+    EXPECT_NE(decoded, nullptr);
+    SDL_FreeSurface(decoded);
+    PictureDecoder::Release(paths[4]);
+}
+
 } // namespace
