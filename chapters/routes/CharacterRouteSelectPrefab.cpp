@@ -110,10 +110,10 @@ std::vector<std::shared_ptr<const StoryCharacterUIModel>> RouteCharacterUIModels
 void AddRouteStateBadges(UICharacterRouteButton& button) {
     if (button.unlockPercentageText) {
         auto* percentage = button.unlockPercentageText->gameObject()->GetComponent<RectTransform>();
-        AddRouteImage(UIStyle::AddRect(percentage, "LockIcon", {0.0f, -96.0f}, {72.0f, 72.0f}),
+        AddRouteImage(UIStyle::AddRect(percentage, "LockIcon", {0.0f, -90.0f}, {64.0f, 64.0f}),
                       RouteContentSprite("art/ui/icons/Lock.png"), Color::White())
             ->SetPreserveAspect(true);
-        AddRouteLocalisedText(UIStyle::AddRect(percentage, "LockedText", {0.0f, -164.0f}, {320.0f, 48.0f}), "UI_ROUTE_LOCKED",
+        AddRouteLocalisedText(UIStyle::AddRect(percentage, "LockedText", {0.0f, -148.0f}, {320.0f, 44.0f}), "UI_ROUTE_LOCKED",
                               "Locked", UITheme::CAPTION_SIZE, UITheme::MUTED_INK, true);
     }
     if (button.routeName) {
