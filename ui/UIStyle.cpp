@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "ui/UIManager.h"
@@ -98,6 +99,20 @@ RectTransform* UIStyle::AddStretched(Transform* parent, std::string name) {
     rect->SetSizeDelta({0.0f, 0.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
     return rect;
+}
+
+RectTransform* UIStyle::AddCardRow(Transform* parent, std::string name, Vector2 position, Vector2 cardSize, int count,
+                                   float spacing) {
+    const float width = static_cast<float>(count) * cardSize.x + static_cast<float>(std::max(0, count - 1)) * spacing;
+    RectTransform* row = AddRect(parent, std::move(name), position, {width, cardSize.y});
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    return row;
 }
 
 Image* UIStyle::AddRoundedImage(RectTransform* rect, Color color, int radius) {

@@ -47,6 +47,10 @@ public:
                                           engine::Vector2 size);
     // A child rect stretched over the whole of `parent`.
     static engine::RectTransform* AddStretched(engine::Transform* parent, std::string name);
+    // A row sized for `count` cards of `cardSize` with `spacing` between them, laying its
+    // children out side by side at their own size, centred.
+    static engine::RectTransform* AddCardRow(engine::Transform* parent, std::string name, engine::Vector2 position,
+                                             engine::Vector2 cardSize, int count, float spacing);
     // A rounded, sliced image of `color` on the rect's object.
     static engine::Image* AddRoundedImage(engine::RectTransform* rect, engine::Color color, int radius = CORNER_RADIUS);
     // A centred, wrapping label of `size` and `color`.

@@ -181,14 +181,7 @@ CategoryScreen BuildCategoryScreen(RectTransform* root, const std::vector<std::s
     RectTransform* subtitle = UIStyle::AddRect(header, "Subtitle", {0.0f, 300.0f}, {1200.0f, 60.0f});
     LocalizedLabel::Add(subtitle, "GALLERY_SUBTITLE", UITheme::TEXT_SIZE, UIStyle::ACCENT_SOFT);
 
-    RectTransform* row = UIStyle::AddRect(root, "Categories", {0.0f, -90.0f}, {5.0f * CARD_SIZE.x + 4.0f * 36.0f, CARD_SIZE.y});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(36.0f);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    RectTransform* row = UIStyle::AddCardRow(root, "Categories", {0.0f, -90.0f}, CARD_SIZE, 5, 36.0f);
     auto* transition = row->gameObject()->AddComponent<UILayoutGroupTransitionBehaviour>();
     transition->moveOffset = {0.0f, -120.0f};
     transition->moveDuration = 0.35f;

@@ -241,15 +241,7 @@ UISideStoryPanel* SideStoryPanelPrefab::Build(Transform* parent, Button* entryBu
                         "SIDE_STORY_PANEL_SUBTITLE", UITheme::CAPTION_SIZE, UIStyle::ACCENT_SOFT)
         ->SetAutoSize(true, 24.0f, UITheme::CAPTION_SIZE);
 
-    const float rowWidth = GROUP_COUNT * GROUP_CARD_SIZE.x + (GROUP_COUNT - 1) * UITheme::GAP;
-    RectTransform* row = UIStyle::AddRect(root, "GroupButtons", {0.0f, -70.0f}, {rowWidth, GROUP_CARD_SIZE.y});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(UITheme::GAP);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    RectTransform* row = UIStyle::AddCardRow(root, "GroupButtons", {0.0f, -70.0f}, GROUP_CARD_SIZE, GROUP_COUNT, UITheme::GAP);
     std::vector<Button*> groupButtons;
     std::vector<RectTransform*> cards;
     std::vector<RichText*> progressTexts;

@@ -17,7 +17,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
@@ -127,16 +126,8 @@ void AddRouteStateBadges(UICharacterRouteButton& button) {
 
 // One route card per character, in a row the transition staggers in from below.
 void BuildRouteButtons(RectTransform* root, UICharacterRouteSelectBehaviour& panel) {
-    const Vector2 card = UIChapterButtonPrefab::SIZE;
-    const float width = 4.0f * card.x + 3.0f * ROUTE_ROW_GAP;
-    RectTransform* row = UIStyle::AddRect(root, "Route Buttons", {0.0f, -30.0f}, {width, card.y});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(ROUTE_ROW_GAP);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    RectTransform* row = UIStyle::AddCardRow(root, "Route Buttons", {0.0f, -30.0f}, UIChapterButtonPrefab::SIZE,
+                                             static_cast<int>(panel.characterIDs.size()), ROUTE_ROW_GAP);
     auto* transition = row->gameObject()->AddComponent<UILayoutGroupTransitionBehaviour>();
     transition->moveOffset = {0.0f, -140.0f};
     transition->moveDuration = 0.35f;

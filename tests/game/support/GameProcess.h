@@ -2,6 +2,9 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,5 +52,29 @@ inline int Run(const fs::path& folder, const std::string& flags, const std::stri
 }
 
 inline bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// A new player's first visit, as taps: the start screen, the menu's tour (its notices and
+// next buttons), the start button and the loading screen's continue, which starts
+// CP01_SE01.
+inline const std::string NEW_PLAYER_TOUR =
+    "--tap StartButton@8 --tap ConfirmButton@12 --tap ConfirmButton@13 --tap TutorialNextButton@14 "
+    "--tap ConfirmButton@15 --tap ConfirmButton@16 --tap TutorialNextButton@17 --tap ConfirmButton@18 "
+    "--tap TutorialNextButton@19 --tap StartGameButton@21 --tap ContinueButton@25 ";
+
+// Each of `lines` appears in `log`, in this order (others may stand between them).
+inline void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    auto at = log.begin();
+    for (const std::string& line : lines) {
+        at = std::find(at, log.end(), line);
+        ASSERT_NE(at, log.end()) << "in order: " << line;
+        ++at;
+    }
+}
+
+inline void ExpectNoErrors(const std::vector<std::string>& log) {
+    for (const std::string& line : log) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
+}
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 } // namespace game_process

@@ -13,21 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ChapterSelectionE2EExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find(at, log.end(), line);
-        ASSERT_NE(at, log.end()) << "in order: " << line;
-        ++at;
-    }
-}
-
-void ChapterSelectionE2EExpectNoErrors(const std::vector<std::string>& log) {
-    for (const std::string& line : log) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
-}
-
-bool ChapterSelectionE2EHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A new player plays the first section from the main menu to its end; in a second run
 // they open the chapter selection from the menu, pick chapter 1, start its second section
 // from the graph and play it to its end.
@@ -38,12 +23,8 @@ TEST(ChapterSelectionEndToEndTest, ANewPlayerStartsTheSecondSectionFromTheChapte
     fs::create_directories(folder / "data");
     const fs::path data = folder / "data";
 
-    const std::string tour =
-        "--tap StartButton@8 --tap ConfirmButton@12 --tap ConfirmButton@13 --tap TutorialNextButton@14 "
-        "--tap ConfirmButton@15 --tap ConfirmButton@16 --tap TutorialNextButton@17 --tap ConfirmButton@18 "
-        "--tap TutorialNextButton@19 --tap StartGameButton@21 --tap ContinueButton@25 ";
     const fs::path first = folder / "first.txt";
-    int status = game_process::Run(folder, "--no-render --language en " + tour + "--autoplay --exit-at-end --transcript '" +
+    int status = game_process::Run(folder, "--no-render --language en " + game_process::NEW_PLAYER_TOUR + "--autoplay --exit-at-end --transcript '" +
                                                first.string() + "' --frames 40000");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     ASSERT_EQ(game_process::ReadLines(first).back(), "FINISHED: CP01_SE01");
@@ -58,18 +39,18 @@ TEST(ChapterSelectionEndToEndTest, ANewPlayerStartsTheSecondSectionFromTheChapte
                                            second.string() + "' --frames 40000");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     const std::vector<std::string> log = game_process::ReadLines(folder / "log.txt");
-    ChapterSelectionE2EExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Last played chapter: CP01_SE01",
+    game_process::ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Last played chapter: CP01_SE01",
                                            "[info] Tapping ChapterSelectionButton.", "[info] Tapping ChapterButton_1.",
                                            "[info] Tapping ChapterNode_CP01_SE02.", "[info] StoryScene loaded.",
                                            "[info] Finsih chapter CP01_SE02"});
-    ChapterSelectionE2EExpectNoErrors(log);
+    game_process::ExpectNoErrors(log);
     const std::vector<std::string> lines = game_process::ReadLines(second);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "FINISHED: CP01_SE02"), lines.end());
     const std::string chapters = game_process::ReadText(data / "chapterRecord.dat");
-    EXPECT_TRUE(ChapterSelectionE2EHas(
+    EXPECT_TRUE(game_process::Has(
         chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
         << chapters;
-    EXPECT_TRUE(ChapterSelectionE2EHas(chapters, R"("lastPlayedChapter":{"chapter":1,"section":2})")) << chapters;
+    EXPECT_TRUE(game_process::Has(chapters, R"("lastPlayedChapter":{"chapter":1,"section":2})")) << chapters;
     // Kept when something failed, for its logs.
     if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }

@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void GalleryEndToEndExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find(at, log.end(), line);
-        ASSERT_NE(at, log.end()) << "in order: " << line;
-        ++at;
-    }
-}
-
-bool GalleryEndToEndHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A new player plays the first section, which shows CG_CP01_01 (the story records it as
 // seen). With coins in the account they open the gallery from the main menu the next
 // day, pay the picture's 30 coins and look at it full-screen.
@@ -36,14 +25,10 @@ TEST(GalleryEndToEndTest, APlayerWhoMetACGInTheStoryPaysForItOnceAndViewsItInThe
     fs::create_directories(folder / "data");
     const fs::path data = folder / "data";
 
-    const std::string tour =
-        "--tap StartButton@8 --tap ConfirmButton@12 --tap ConfirmButton@13 --tap TutorialNextButton@14 "
-        "--tap ConfirmButton@15 --tap ConfirmButton@16 --tap TutorialNextButton@17 --tap ConfirmButton@18 "
-        "--tap TutorialNextButton@19 --tap StartGameButton@21 --tap ContinueButton@25 ";
-    int status = game_process::Run(folder, "--no-render --language en " + tour + "--autoplay --exit-at-end --frames 40000");
+    int status = game_process::Run(folder, "--no-render --language en " + game_process::NEW_PLAYER_TOUR + "--autoplay --exit-at-end --frames 40000");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     std::string chapters = game_process::ReadText(data / "chapterRecord.dat");
-    ASSERT_TRUE(GalleryEndToEndHas(chapters, R"("cgRecordModels":[{"id":"CG_CP01_01","isAvailable":false}])")) << chapters;
+    ASSERT_TRUE(game_process::Has(chapters, R"("cgRecordModels":[{"id":"CG_CP01_01","isAvailable":false}])")) << chapters;
 
     // The account as the motel would have left it: 100 coins.
     std::string account = game_process::ReadText(data / "playerAcRecord.dat");
@@ -60,15 +45,15 @@ TEST(GalleryEndToEndTest, APlayerWhoMetACGInTheStoryPaysForItOnceAndViewsItInThe
                                            picture.string() + "'");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     const std::vector<std::string> log = game_process::ReadLines(folder / "log.txt");
-    GalleryEndToEndExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Tapping GalleryButton.",
+    game_process::ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Tapping GalleryButton.",
                                        "[info] Tapping GalleryCategory_0.", "[info] Tapping GalleryItem_CG_CP01_01.",
                                        "[info] Tapping ConfirmButton.", "[info] Set CG[CG_CP01_01] available",
                                        "[info] Tapping GalleryItem_CG_CP01_01."});
     for (const std::string& line : log) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
     EXPECT_EQ(std::count(log.begin(), log.end(), "[info] Set CG[CG_CP01_01] available"), 1);
     chapters = game_process::ReadText(data / "chapterRecord.dat");
-    EXPECT_TRUE(GalleryEndToEndHas(chapters, R"({"id":"CG_CP01_01","isAvailable":true})")) << chapters;
-    EXPECT_TRUE(GalleryEndToEndHas(game_process::ReadText(data / "playerAcRecord.dat"), R"("coinAmount":70)"));
+    EXPECT_TRUE(game_process::Has(chapters, R"({"id":"CG_CP01_01","isAvailable":true})")) << chapters;
+    EXPECT_TRUE(game_process::Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("coinAmount":70)"));
     EXPECT_TRUE(fs::exists(picture));
     if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }

@@ -44,21 +44,6 @@ fs::path SectionLoopContent(const fs::path& folder) {
     return content;
 }
 
-void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find(at, log.end(), line);
-        ASSERT_NE(at, log.end()) << "in order: " << line;
-        ++at;
-    }
-}
-
-void ExpectNoErrors(const std::vector<std::string>& log) {
-    for (const std::string& line : log) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A new player plays the first section from the main menu to its end; the next day they
 // continue with the second (free), take the offer of the third at its end, pay a ticket
 // for it, and leave it for the menu through the control bar's back button.
@@ -72,27 +57,23 @@ TEST(SectionLoopEndToEndTest, ANewPlayerPlaysTwoSectionsPaysATicketForTheThirdAn
 
     // The first run: the tour, the start button, CP01_SE01 to its end; the run quits at the
     // next-section offer.
-    const std::string tour =
-        "--tap StartButton@8 --tap ConfirmButton@12 --tap ConfirmButton@13 --tap TutorialNextButton@14 "
-        "--tap ConfirmButton@15 --tap ConfirmButton@16 --tap TutorialNextButton@17 --tap ConfirmButton@18 "
-        "--tap TutorialNextButton@19 --tap StartGameButton@21 --tap ContinueButton@25 ";
     const fs::path first = folder / "first.txt";
-    int status = game_process::Run(folder, "--no-render --language en " + tour + "--autoplay --exit-at-end --transcript '" +
+    int status = game_process::Run(folder, "--no-render --language en " + game_process::NEW_PLAYER_TOUR + "--autoplay --exit-at-end --transcript '" +
                                                first.string() + "' --frames 40000", "en_US.UTF-8", environment);
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     std::vector<std::string> log = game_process::ReadLines(folder / "log.txt");
-    ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 1", "[info] StoryScene loaded.",
+    game_process::ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 1", "[info] StoryScene loaded.",
                         "[info] Finsih chapter CP01_SE01",
                         "[info] --exit-at-end: the story has ended and its follow-up dialog shows; quitting."});
-    ExpectNoErrors(log);
+    game_process::ExpectNoErrors(log);
     EXPECT_EQ(game_process::ReadLines(first).back(), "FINISHED: CP01_SE01");
     std::string chapters = game_process::ReadText(data / "chapterRecord.dat");
-    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":1},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
+    EXPECT_TRUE(game_process::Has(chapters, R"({"chapterID":{"chapter":1,"section":1},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
         << chapters;
-    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":false)")) << chapters;
-    EXPECT_TRUE(Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("storyTicketAmount":5)"));
+    EXPECT_TRUE(game_process::Has(chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":false)")) << chapters;
+    EXPECT_TRUE(game_process::Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("storyTicketAmount":5)"));
     const std::string variablesAfterFirst = game_process::ReadText(data / "dialogueDatabaseRecord.dat");
-    EXPECT_TRUE(Has(variablesAfterFirst, R"(\"CP01_KitPlayed\":true)")) << variablesAfterFirst;
+    EXPECT_TRUE(game_process::Has(variablesAfterFirst, R"(\"CP01_KitPlayed\":true)")) << variablesAfterFirst;
 
     // The second run: continue (CP01_SE02, free), its end offers CP01_SE03: yes, pay a
     // ticket, and once it plays, back to the menu through the control bar. The section
@@ -106,22 +87,22 @@ TEST(SectionLoopEndToEndTest, ANewPlayerPlaysTwoSectionsPaysATicketForTheThirdAn
                                            "' --frames 14700", "en_US.UTF-8", environment);
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     log = game_process::ReadLines(folder / "log.txt");
-    ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 2", "[info] StoryScene loaded.",
+    game_process::ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 2", "[info] StoryScene loaded.",
                         "[info] Finsih chapter CP01_SE02", "[info] Current chapter 1, section 3",
                         "[info] StoryScene loaded.", "[info] MainMenuScene loaded."});
-    ExpectNoErrors(log);
+    game_process::ExpectNoErrors(log);
     const std::vector<std::string> lines = game_process::ReadLines(second);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "FINISHED: CP01_SE02"), lines.end());
     chapters = game_process::ReadText(data / "chapterRecord.dat");
-    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
+    EXPECT_TRUE(game_process::Has(chapters, R"({"chapterID":{"chapter":1,"section":2},"isAvailable":true,"isFinish":true,"isUnlock":true})"))
         << chapters;
-    EXPECT_TRUE(Has(chapters, R"({"chapterID":{"chapter":1,"section":3},"isAvailable":true,"isFinish":false,"isUnlock":true})"))
+    EXPECT_TRUE(game_process::Has(chapters, R"({"chapterID":{"chapter":1,"section":3},"isAvailable":true,"isFinish":false,"isUnlock":true})"))
         << "the section started: paid for, so the next start is free; " << chapters;
-    EXPECT_TRUE(Has(chapters, R"("lastPlayedChapter":{"chapter":1,"section":3})")) << chapters;
-    EXPECT_TRUE(Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("storyTicketAmount":4)"));
+    EXPECT_TRUE(game_process::Has(chapters, R"("lastPlayedChapter":{"chapter":1,"section":3})")) << chapters;
+    EXPECT_TRUE(game_process::Has(game_process::ReadText(data / "playerAcRecord.dat"), R"("storyTicketAmount":4)"));
     const std::string variables = game_process::ReadText(data / "dialogueDatabaseRecord.dat");
-    EXPECT_TRUE(Has(variables, R"(\"CP01_KitPlayed\":true)")) << "the first section's choice carries over: " << variables;
-    EXPECT_TRUE(Has(variables, R"(\"CP01_Room7\":)")) << variables;
+    EXPECT_TRUE(game_process::Has(variables, R"(\"CP01_KitPlayed\":true)")) << "the first section's choice carries over: " << variables;
+    EXPECT_TRUE(game_process::Has(variables, R"(\"CP01_Room7\":)")) << variables;
     // Kept when something failed, for its logs.
     if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }
