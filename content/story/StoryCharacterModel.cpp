@@ -37,31 +37,46 @@ const StoryCharacterExpressionModel* StoryCharacterModel::FindExpressionModel(st
     return found == expressionModels.end() ? nullptr : &*found;
 }
 
-std::vector<StorySprite> StoryCharacterModel::Sprites() const {
+namespace {
+
+// Adds pictures each once, in order, leaving out empty ones.
+struct SpriteCollector {
     std::vector<StorySprite> sprites;
-    auto add = [&sprites](const StorySprite& sprite) {
+
+    void Add(const StorySprite& sprite) {
         if (!sprite.IsEmpty() && std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) {
             sprites.push_back(sprite);
         }
-    };
-    auto addOutlook = [&add](const StoryCharacterOutlookModel& outlook) {
-        add(outlook.Head());
-        add(outlook.Body());
-    };
-    auto addExpression = [&add](const StoryCharacterExpressionModel& expression) {
-        add(expression.Eyes());
-        add(expression.Mouth());
-        add(expression.Blush());
-        add(expression.Sweat());
-    };
-    if (const auto* main = FindOutlookModel(MAIN_OUTLOOK)) addOutlook(*main);
-    if (const auto* normal = FindExpressionModel(DEFAULT_EXPRESSION)) addExpression(*normal);
-    for (const auto& [part, sprite] : characterPrefab.Sprites()) add(sprite);
-    add(blinkSprite);
-    for (const StorySprite& sprite : talkSprites) add(sprite);
-    for (const auto& outlook : outlookModels) addOutlook(outlook);
-    for (const auto& expression : expressionModels) addExpression(expression);
-    return sprites;
+    }
+    void Add(const StoryCharacterOutlookModel& outlook) {
+        Add(outlook.Head());
+        Add(outlook.Body());
+    }
+    void Add(const StoryCharacterExpressionModel& expression) {
+        Add(expression.Eyes());
+        Add(expression.Mouth());
+        Add(expression.Blush());
+        Add(expression.Sweat());
+    }
+};
+
+} // namespace
+
+std::vector<StorySprite> StoryCharacterModel::DefaultLookSprites() const {
+    SpriteCollector collector;
+    if (const auto* main = FindOutlookModel(MAIN_OUTLOOK)) collector.Add(*main);
+    if (const auto* normal = FindExpressionModel(DEFAULT_EXPRESSION)) collector.Add(*normal);
+    for (const auto& [part, sprite] : characterPrefab.Sprites()) collector.Add(sprite);
+    collector.Add(blinkSprite);
+    for (const StorySprite& sprite : talkSprites) collector.Add(sprite);
+    return std::move(collector.sprites);
+}
+
+std::vector<StorySprite> StoryCharacterModel::Sprites() const {
+    SpriteCollector collector {DefaultLookSprites()};
+    for (const auto& outlook : outlookModels) collector.Add(outlook);
+    for (const auto& expression : expressionModels) collector.Add(expression);
+    return std::move(collector.sprites);
 }
 
 std::vector<std::string> StoryCharacterModel::ContentProblems() const {

@@ -50,6 +50,9 @@ public:
     // the "main" outlook and "Normal_01" expression with the template's own layers first,
     // then blink and talk, then the other looks (for decoding ahead, a few per frame).
     std::vector<StorySprite> Sprites() const;
+    // The part of Sprites() that every stage build takes: the "main" outlook, "Normal_01",
+    // the template's own layers, blink and talk.
+    std::vector<StorySprite> DefaultLookSprites() const;
 
     // What the stage would trip over: a missing "main" outlook or "Normal_01"
     // expression, names used twice. Empty when the character is sound.

@@ -226,7 +226,7 @@ bool StoryContentReader::Read(const JsonValue& json, StorySprite& value) {
                        contentRoot_.string()));
         return false;
     }
-    value = StorySprite(std::move(path), std::move(full), pivot, pixelsPerUnit);
+    value = StorySprite(std::move(path), std::move(full), pivot, pixelsPerUnit, decodeAhead_);
     return true;
 }
 

@@ -62,6 +62,10 @@ public:
         return ReadRecord(json, target, SPRITE_DEFAULTS);
     }
 
+    // Whether the pictures read are decoded ahead at once (the default) or wait for
+    // StorySprite::DecodeAhead.
+    void SetDecodeAhead(bool decodeAhead) { decodeAhead_ = decodeAhead; }
+
     // Called by VisitContent for every field of the object being read.
     template <class F>
     void operator()(std::string_view key, F& field, StoryFieldRule rule = StoryFieldRule::Optional) {
@@ -211,5 +215,6 @@ private:
     int problems_ = 0;
     engine::Vector2 defaultPivot_ {0.5f, 0.5f};
     float defaultPixelsPerUnit_ = 100.0f;
+    bool decodeAhead_ = true;
     std::vector<engine::AssetHandleBase> dependencies_;
 };

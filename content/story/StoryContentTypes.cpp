@@ -18,6 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 
+#include <type_traits>
+
 using engine::Format;
 
 namespace {
@@ -40,6 +42,23 @@ void KeepDependencies(T&, StoryContentReader&) {}
 
 void KeepDependencies(StorySceneModel& model, StoryContentReader& reader) {
     model.KeepDependencies(reader.TakeDependencies());
+}
+
+// A character names every look it has, of which a section shows a few: only the look
+// every stage build takes is decoded ahead with the model; the section asks for the rest
+// it names (StoryLookPrefetch). Portraits are decoded by the screens that show them.
+template <class T>
+void PrepareReading(StoryContentReader& reader) {
+    if constexpr (std::is_same_v<T, StoryCharacterModel> || std::is_same_v<T, StoryCharacterUIModel>) {
+        reader.SetDecodeAhead(false);
+    }
+}
+
+template <class T>
+void DecodeAhead(const T&) {}
+
+void DecodeAhead(const StoryCharacterModel& model) {
+    for (const StorySprite& sprite : model.DefaultLookSprites()) sprite.DecodeAhead();
 }
 
 template <class T>
@@ -68,8 +87,10 @@ std::shared_ptr<T> ReadModel(std::string_view text, const std::string& source, c
     }
     auto model = std::make_shared<T>();
     StoryContentReader reader(source, root, assets);
+    PrepareReading<T>(reader);
     reader.ReadObject(json, *model);
     KeepDependencies(*model, reader);
+    DecodeAhead(*model);
     LogContentProblems(*model, source);
     return model;
 }

@@ -4,18 +4,24 @@
 #include "engine/render/Sprite.h"
 
 StorySprite::StorySprite(std::string contentPath, std::filesystem::path file, engine::Vector2 pivot,
-                         float pixelsPerUnit)
+                         float pixelsPerUnit, bool decodeAhead)
     : state_(std::make_shared<State>()) {
     state_->contentPath = std::move(contentPath);
     state_->file = std::move(file);
     state_->pivot = pivot;
     state_->pixelsPerUnit = pixelsPerUnit;
     // Decoded on a worker from now on, so Get() finds the pixels ready.
-    if (!state_->file.empty()) engine::PictureDecoder::Request(state_->file.string());
+    if (decodeAhead) DecodeAhead();
 }
 
 StorySprite::State::~State() {
-    if (!file.empty()) engine::PictureDecoder::Release(file.string());
+    if (requested) engine::PictureDecoder::Release(file.string());
+}
+
+void StorySprite::DecodeAhead() const {
+    if (!state_ || state_->file.empty() || state_->requested || state_->tried) return;
+    state_->requested = true;
+    engine::PictureDecoder::Request(state_->file.string());
 }
 
 StorySprite::StorySprite(std::shared_ptr<engine::Sprite> sprite) {

@@ -20,6 +20,7 @@
 #include "story/characters/StoryCharacterVisualBehaviour.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/StartConversationBehaviour.h"
+#include "story/controller/StoryLookPrefetch.h"
 #include "story/controller/StoryLocationRuntimeObject.h"
 #include "story/controller/StorySceneDialogueEvent.h"
 #include "story/controller/StorySceneFlowController.h"
@@ -125,6 +126,7 @@ void StorySceneController::OnSectionModelLoaded(StorySceneModel* model) {
     }
     Context().storySceneModel = model;
     GenerateSceneFromModel(*model);
+    DecodeSectionLooksAhead(*model);
     modelReady = true;
     OnModelReady.Invoke();
 }
@@ -142,6 +144,16 @@ void StorySceneController::OnDestroy() {
 }
 
 // ---- Building the stage ----------------------------------------------------------------
+
+// The looks the section names are decoded on workers while its intro plays.
+void StorySceneController::DecodeSectionLooksAhead(const StorySceneModel& model) const {
+    const dialogue::Conversation* conversation = System().MasterDatabase().GetConversation(model.StartingConversation());
+    if (!conversation) return;
+    StoryLookPrefetch::DecodeAhead(*conversation, [this](int characterID) -> const StoryCharacterModel* {
+        auto found = characterRuntimeObjects.find(characterID);
+        return found == characterRuntimeObjects.end() || !found->second ? nullptr : found->second->CharacterModel();
+    });
+}
 
 bool StorySceneController::GenerateSceneFromModel(const StorySceneModel& model) {
     if (!BuildCharacters(model)) return false;

@@ -166,6 +166,7 @@ public:
     // Builds the stage from one model; false when a template lacked its component and the
     // rest of that model was abandoned.
     bool GenerateSceneFromModel(const StorySceneModel& model);
+    void DecodeSectionLooksAhead(const StorySceneModel& model) const;
 
     void Awake() override;
     void OnEnable() override;
