@@ -47,7 +47,9 @@ constexpr float ROUTE_TEXT_WIDTH = 700.0f;
 constexpr float ROUTE_ROW_GAP = 48.0f;
 
 std::shared_ptr<Sprite> RouteContentSprite(const std::string& relative) {
-    return Sprite::Load((Assets::ContentDirFromEnvironment() / relative).string());
+    // The choice is built with every story scene and shown at most once: its pictures
+    // are decoded when it opens.
+    return Sprite::LoadWhenDrawn((Assets::ContentDirFromEnvironment() / relative).string());
 }
 
 Image* AddRouteImage(RectTransform* rect, std::shared_ptr<Sprite> sprite, Color color) {

@@ -38,7 +38,11 @@ std::shared_ptr<engine::Sprite> StorySprite::Get() const {
     if (!state_->tried) {
         // Sprite::Load logs a file it cannot decode; it is not tried again.
         state_->tried = true;
-        state_->sprite = engine::Sprite::Load(state_->file.string(), state_->pivot, state_->pixelsPerUnit);
+        // A picture nobody asked for ahead is decoded when it is first drawn, not here:
+        // screens built with the scene and shown later cost nothing until then.
+        state_->sprite = state_->requested
+                             ? engine::Sprite::Load(state_->file.string(), state_->pivot, state_->pixelsPerUnit)
+                             : engine::Sprite::LoadWhenDrawn(state_->file.string(), state_->pivot, state_->pixelsPerUnit);
         if (state_->sprite) state_->sprite->SetName(state_->file.stem().string());
     }
     return state_->sprite;

@@ -40,7 +40,15 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect pi
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path, Vector2 pivot, float pixelsPerUnit) {
-    auto texture = Texture::Load(path);
+    return FromTexture(Texture::Load(path), path, pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::LoadWhenDrawn(const std::string& path, Vector2 pivot, float pixelsPerUnit) {
+    return FromTexture(Texture::LoadWhenDrawn(path), path, pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, const std::string& path, Vector2 pivot,
+                                            float pixelsPerUnit) {
     if (!texture) return nullptr;
     Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     // A picture cropped to its painted pixels keeps its canvas's pivot point.

@@ -30,6 +30,9 @@ public:
     // fraction of the canvas it was cropped from, so it draws where the canvas would.
     static std::shared_ptr<Sprite> Load(const std::string& path, Vector2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
+    // The same, its pixels decoded when first drawn (Texture::LoadWhenDrawn).
+    static std::shared_ptr<Sprite> LoadWhenDrawn(const std::string& path, Vector2 pivot = {0.5f, 0.5f},
+                                                 float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     Rect PixelRect() const { return rect_; }
@@ -41,6 +44,10 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
 private:
+    // A whole-texture sprite of a picture file, with its crop's pivot applied.
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, const std::string& path, Vector2 pivot,
+                                               float pixelsPerUnit);
+
     std::shared_ptr<Texture> texture_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};

@@ -83,6 +83,19 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::LoadWhenDrawn(const std::string& path) {
+    auto& files = LoadedFiles();
+    if (auto it = files.find(path); it != files.end()) {
+        if (auto alive = it->second.lock()) return alive;
+    }
+    int w = 0, h = 0;
+    // Not a readable PNG header: Load says why.
+    if (!SdlLibraries::EnsureImage() || !PictureDecoder::ReadSize(path, w, h)) return Load(path);
+    auto pending = std::shared_ptr<Texture>(new Texture(w, h, path));
+    files[path] = pending;
+    return pending;
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
     if (!surface) return nullptr;
     // One pixel format everywhere keeps the software renderer on its fast blitters.

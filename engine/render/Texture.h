@@ -26,6 +26,9 @@ public:
     // needed (Surface(), drawing), so building a scene never waits for pictures it
     // does not yet show.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // The same, but a PNG that nobody decoded ahead is only decoded when its pixels are
+    // first needed: pictures of panels that may never open cost nothing until shown.
+    static std::shared_ptr<Texture> LoadWhenDrawn(const std::string& path);
     // True while a texture loaded from `path` is alive (Load would hand it out again).
     static bool IsLoaded(const std::string& path);
     // Takes ownership of a surface (converted to ARGB8888 if needed); null on failure.
