@@ -196,11 +196,11 @@ UIGiftingItemBehaviour* BuildIcon(Transform* grid) {
     RectTransform* rect = UIStyle::AddRect(grid, "GiftingItem", {0.0f, 0.0f}, ICON_SIZE);
     GameObject* object = rect->gameObject();
     object->SetActive(false); // wakes with every field set
-    AddDecoration(UIStyle::AddRect(rect, "Edge", {0.0f, 0.0f}, ICON_SIZE + Vector2 {6.0f, 6.0f}), ICON_EDGE, 28);
+    Image* edge = UIStyle::AddRoundedImage(rect, ICON_EDGE, 28); // takes the touches
     auto* icon = object->AddComponent<UIGiftingItemBehaviour>();
-    icon->boxImage = UIStyle::AddRoundedImage(rect, Color::White(), 26);
+    icon->boxImage = AddDecoration(UIStyle::AddRect(rect, "Box", {0.0f, 0.0f}, ICON_SIZE - Vector2 {6.0f, 6.0f}), Color::White(), 25);
     icon->itemButton = object->AddComponent<Button>();
-    icon->itemButton->SetTargetGraphic(icon->boxImage);
+    icon->itemButton->SetTargetGraphic(edge);
     icon->itemButton->SetTransition(Selectable::Transition::None);
     icon->itemImage = AddImage(UIStyle::AddRect(rect, "Picture", {0.0f, 0.0f}, {118.0f, 118.0f}), Color::White());
     icon->itemImage->SetPreserveAspect(true);
@@ -283,7 +283,7 @@ void BuildItemPanel(RectTransform* main, UICharacterGiftingSelectionPanel& panel
     RectTransform* title = UIStyle::AddRect(card, "InventoryTitle", {0.0f, top - 196.0f}, {ITEM_PANEL_SIZE.x - 80.0f, 60.0f});
     AddText(title, "GIFTING_INVENTORY_TITLE", UITheme::SECTION_TITLE_SIZE, UIStyle::INK, true);
 
-    RectTransform* view = UIStyle::AddRect(card, "ItemScroll", {0.0f, -30.0f}, GRID_VIEW_SIZE);
+    RectTransform* view = UIStyle::AddRect(card, "ItemScroll", {0.0f, -50.0f}, GRID_VIEW_SIZE);
     AddImage(view, Color::White().WithAlpha(0.0f), true); // see-through, but it takes the drags
     view->gameObject()->AddComponent<RectMask>();
     const float gridWidth = GRID_COLUMNS * ICON_SIZE.x + (GRID_COLUMNS - 1) * ICON_SPACING.x;
@@ -331,7 +331,7 @@ UICharacterGiftingSelectionPanel* BuildSelectionPanel(Transform* parent, Charact
 
     RectTransform* background = UIStyle::AddStretched(root, "Background");
     panel->backgroundCanvasGroup = background->gameObject()->AddComponent<CanvasGroup>();
-    AddImage(UIStyle::AddStretched(background, "Veil"), NIGHT_VEIL, true);
+    AddImage(UIStyle::AddStretched(background, "Veil"), NIGHT_VEIL.WithAlpha(0.88f), true);
 
     RectTransform* main = UIStyle::AddStretched(root, "MainArea");
     panel->mainAreaCanvasGroup = main->gameObject()->AddComponent<CanvasGroup>();
