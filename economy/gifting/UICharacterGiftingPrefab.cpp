@@ -277,6 +277,7 @@ void BuildItemPanel(RectTransform* main, UICharacterGiftingSelectionPanel& panel
     RectTransform* levelText = UIStyle::AddRect(levelRow, "GiftingLevelText", {60.0f, 0.0f}, {160.0f, 96.0f});
     panel.giftingLevelText = UIStyle::AddLabel(levelText, "0", 72.0f, UIStyle::ACCENT, true);
     panel.giftingLevelText->SetWrap(false);
+    panel.giftingLevelText->SetAutoSize(true, 40.0f, 72.0f); // "MAX" fits beside the caption
     panel.giftingExperienceSlider = BuildExperienceBar(card, {150.0f, top - 80.0f}, 720.0f);
 
     AddDecoration(UIStyle::AddRect(card, "Rule", {0.0f, top - 150.0f}, {ITEM_PANEL_SIZE.x - 80.0f, 4.0f}), UITheme::BAND, 2);
