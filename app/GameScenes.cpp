@@ -40,6 +40,7 @@
 #include "story/controls/UIStorySceneControlBar.h"
 #include "story/context/StorySceneContext.h"
 #include "story/controller/ChapterNodeAssetType.h"
+#include "economy/gifting/GiftingItemCatalog.h"
 #include "engine/render/Canvas.h"
 #include "ui/UIOverlayDefault.h"
 #include "ui/dialogue/UIDialoguePanel.h"
@@ -162,6 +163,8 @@ engine::SceneBuilder WithSwitches(std::vector<ScriptedTaps::Tap> taps, engine::S
 void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOptions& options) {
     // Content files name these types in their catalogs, so they go in before any load.
     RegisterStoryContentTypes(engine::Assets::System());
+    // The gift item catalogue (economy/gifting).
+    GiftingItemCatalog::RegisterLoader(engine::Assets::System());
 
     // A language asked for on the command line is in force before any scene picks one;
     // one the game does not offer is named in a warning and the run chooses as without it.

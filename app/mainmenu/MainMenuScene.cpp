@@ -21,6 +21,7 @@
 #include "economy/RewardedVideoAdsRequester.h"
 #include "economy/StoryTicketAdsEventHandler.h"
 #include "economy/UIConsumableBarPrefab.h"
+#include "economy/gifting/UICharacterGiftingPrefab.h"
 #include "records/GameRecordAssets.h"
 #include "app/views/AppViews.h"
 #include "app/views/ApplicationVersionBehaviour.h"
@@ -209,6 +210,12 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     // The chapter selection screen: its core button and --panel ChapterSelection open it.
     view->chapterSelectionMenu = ChapterSelectionEntry::Build(scene, areas.coreButtons, view->chapterSelectionController,
                                                               &records.playerAccountRecordAsset);
+    // Gifting: its entrance beside the settings and its screens over the menu (--panel Gifting).
+    AdvancedButton* gifting = AppViews::AddLabelledButton(areas.mainUI, UICharacterGiftingPrefab::MENU_BUTTON_NAME,
+                                                          {right - 1060.0f, -470.0f}, {300.0f, 96.0f},
+                                                          UITheme::ButtonKind::Secondary, UIButtonCategory::Default,
+                                                          "UI_MAIN_MENU_GIFTING");
+    view->giftingMenu = UICharacterGiftingPrefab::Build(scene, gifting).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

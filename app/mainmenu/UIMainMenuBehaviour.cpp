@@ -58,7 +58,7 @@ void UIMainMenuBehaviour::Update() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery"};
+    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery", "Gifting"};
     return names;
 }
 
@@ -77,6 +77,10 @@ bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     }
     if (name == "Gallery" && galleryMenu) {
         galleryMenu->Show(true);
+        return true;
+    }
+    if (name == "Gifting" && giftingMenu) {
+        giftingMenu->Show(true);
         return true;
     }
     std::string known;
