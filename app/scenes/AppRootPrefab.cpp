@@ -23,7 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/UIStyle.h"
 
 using engine::GameObject;

@@ -24,7 +24,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 #include "records/GameRecordAssets.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/ObjectPool.h"
 #include "ui/UILayoutGroupTransitionBehaviour.h"
 #include "ui/UIMenuDefault.h"

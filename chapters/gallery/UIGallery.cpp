@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_Notice.h"
 #include "ui/UILayoutGroupTransitionBehaviour.h"

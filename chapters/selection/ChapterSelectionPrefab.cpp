@@ -29,7 +29,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 #include "story/controller/ChapterNodeAssetType.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/UILayoutGroupTransitionBehaviour.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UIMenuDefault.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UITweens.h"
 #include "engine/core/GameObject.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/UIStyle.h"
 
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UITweens.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_AskConfirm.h"
 #include "ui/UILayoutGroupTransitionBehaviour.h"

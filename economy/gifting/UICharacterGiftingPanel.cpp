@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "records/CharacterGiftingController.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/UIDialogController.h"
 #include "ui/UIDialog_Notice.h"
 #include "ui/UIManager.h"

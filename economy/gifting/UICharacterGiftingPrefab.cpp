@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chapters/gallery/UIGalleryBackdrop.h"
+#include "ui/backdrop/UIGalleryBackdrop.h"
 #include "content/GameSettingHelper.h"
 #include "content/story/StoryCharacterUIModel.h"
 #include "economy/gifting/GiftingItemCatalog.h"
@@ -30,7 +30,7 @@
 #include "engine/ui/Slider.h"
 #include "records/CharacterGiftingController.h"
 #include "records/GameRecordAssets.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 #include "ui/ConfirmCancelBehaviour.h"
 #include "ui/Constant_UI.h"
 #include "ui/UIConfirmCancelPanel.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/story/stage/StoryFrameWorld.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 
 struct TextureScrollBehaviourTest : StoryFrameWorld {
     TextureScrollBehaviour* scroll = nullptr;

@@ -1,4 +1,4 @@
-#include "chapters/gallery/UIGalleryBackdrop.h"
+#include "ui/backdrop/UIGalleryBackdrop.h"
 
 #include <SDL.h>
 
@@ -9,7 +9,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 
 using namespace engine;
 

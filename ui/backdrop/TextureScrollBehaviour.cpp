@@ -1,4 +1,4 @@
-#include "story/presenters/TextureScrollBehaviour.h"
+#include "ui/backdrop/TextureScrollBehaviour.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
