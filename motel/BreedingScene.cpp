@@ -1,7 +1,6 @@
 #include "motel/BreedingScene.h"
 
 #include "app/GameSceneServices.h"
-#include "app/audio/AudioManager.h"
 #include "app/views/AppViews.h"
 #include "economy/AdsManager.h"
 #include "economy/OperationSpeedUpAdsEventHandler.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "motel/BreedingOperationController.h"
 #include "motel/MotelContent.h"
+#include "motel/MotelMusic.h"
 #include "motel/ui/UIBreedingCanvasPrefab.h"
 #include "records/CharacterGiftingController.h"
 #include "records/GameRecordAssets.h"
@@ -45,7 +45,7 @@ void BreedingScene::Build(Scene& scene) {
     // its decorations and walking figures, and the scene controller that plays the music.
     // Until then a plain dusk backdrop stands behind the screen and the music starts here.
     AppViews::BuildDuskBackdrop(scene);
-    AudioManager::PlayMusic(MUSIC, 0.0f);
+    logic->AddComponent<MotelMusic>()->clipName = MUSIC;
     // ---- end of the motel set ---------------------------------------------------------
 
     UIBreedingCanvasPrefab::Build(scene, controller, giftingController, speedUpRequester,

@@ -116,12 +116,13 @@ UIBreedingOperationPanel* BuildOperationCard(Transform* canvas) {
                UIStyle::ACCENT, LocalizedLabel::Style::Heading);
     UIStyle::AddRoundedImage(UIStyle::AddRect(card, "Divider", {0.0f, top - 110.0f}, {160.0f, 8.0f}), UIStyle::ACCENT_SOFT, 4);
 
-    RectTransform* idle = UIStyle::AddRect(card, "OperationIdle", {0.0f, -40.0f}, {CARD_SIZE.x, 240.0f});
-    AddKeyText(idle, "Hint", {0.0f, 50.0f}, {900.0f, 90.0f}, "OPERATION_IDLE_HINT", UITheme::TEXT_SIZE, UITheme::MUTED_INK);
-    AdvancedButton* start = AddButton(idle, UIBreedingCanvasPrefab::START_BUTTON_NAME, {0.0f, -60.0f}, {560.0f, 112.0f},
+    // The start button carries the line above it, so both hide while an operation runs.
+    AdvancedButton* start = AddButton(card, UIBreedingCanvasPrefab::START_BUTTON_NAME, {0.0f, -114.0f}, {560.0f, 112.0f},
                                       UITheme::ButtonKind::Primary, "OPERATION_START");
-    (void)start;
-    panel->operationStartButton = idle->gameObject();
+    RichText* hint = AddKeyText(start->gameObject()->transform(), "Hint", {0.0f, 138.0f}, {900.0f, 90.0f}, "OPERATION_IDLE_HINT", UITheme::TEXT_SIZE,
+                                UITheme::MUTED_INK);
+    hint->SetRaycastTarget(false);
+    panel->operationStartButton = start->gameObject();
 
     RectTransform* ongoing = UIStyle::AddRect(card, UIBreedingCanvasPrefab::ONGOING_GROUP_NAME, {0.0f, -40.0f},
                                               {CARD_SIZE.x, 240.0f});
@@ -131,10 +132,10 @@ UIBreedingOperationPanel* BuildOperationCard(Transform* canvas) {
                                        UIStyle::INK, true);
     panel->countDownTimeText->SetWrap(false);
     panel->speedUpDiamondButton = AddButton(ongoing, UIBreedingCanvasPrefab::SPEED_UP_DIAMOND_BUTTON_NAME,
-                                            {-245.0f, -78.0f}, {450.0f, 100.0f}, UITheme::ButtonKind::Primary,
+                                            {-245.0f, -78.0f}, {460.0f, 100.0f}, UITheme::ButtonKind::Primary,
                                             "OPERATION_SPEED_UP_DIAMOND");
     panel->speedUpAdsButton = AddButton(ongoing, UIBreedingCanvasPrefab::SPEED_UP_ADS_BUTTON_NAME, {245.0f, -78.0f},
-                                        {450.0f, 100.0f}, UITheme::ButtonKind::Secondary, "OPERATION_SPEED_UP_ADS");
+                                        {460.0f, 100.0f}, UITheme::ButtonKind::Secondary, "OPERATION_SPEED_UP_ADS");
     panel->operationOngoingButton = ongoing->gameObject();
     ongoing->gameObject()->SetActive(false);
     return panel;
