@@ -1,13 +1,15 @@
 #include "app/GameScenes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/GameRoot.h"
 #include "app/GameSceneServices.h"
-#include "app/breeding/BreedingSceneStandIn.h"
 #include "app/audio/AudioController.h"
 #include "app/settings/GameSettingsPanel.h"
 #include "app/settings/GameSettingsView.h"
@@ -33,9 +35,11 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "story/StoryScene.h"
+#include "motel/BreedingScene.h"
 #include "story/controls/StoryControlsPrefab.h"
 #include "story/controls/UIStorySceneControlBar.h"
 #include "story/context/StorySceneContext.h"
@@ -54,9 +58,25 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
     commandLine.AddFlag("--panel", true, "open a panel of the main menu, or the story scene, when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
+    commandLine.AddFlag("--clock-offset", true, "move the game's wall clock by HOURS (a real number, may be negative)");
 }
 
 namespace {
+
+// --clock-offset HOURS: the wall clock the daily rewards and the motel read, moved for
+// designers and tests. Text that is not a number of hours (or lies beyond a century)
+// is named in an error and the clock stays as it is.
+void ApplyClockOffset(const std::string& text) {
+    constexpr double CENTURY_HOURS = 100.0 * 366.0 * 24.0;
+    char* end = nullptr;
+    const double hours = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(hours) || std::fabs(hours) > CENTURY_HOURS) {
+        engine::Log::Error("--clock-offset " + text + " is not a number of hours; the clock is not moved.");
+        return;
+    }
+    engine::WallClock::SetOffset(std::chrono::seconds{std::llround(hours * 3600.0)});
+    engine::Log::Info("The wall clock is moved by " + text + " hours.");
+}
 
 // The story scene's context for the whole run, from the command line: the section, the
 // designers' switches, the game's runtime, records and audio, and the way back. It is
@@ -178,6 +198,8 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
         }
     }
 
+    if (options.Has("--clock-offset")) ApplyClockOffset(options.Get("--clock-offset"));
+
     const std::vector<ScriptedTaps::Tap> taps = TapsOf(options);
     // The start scene comes first: it is where the game starts.
     scenes.RegisterScene(StartScene::SCENE_NAME, WithSwitches(taps, StartScene::Build));
@@ -188,8 +210,8 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     }));
     scenes.RegisterScene(StoryScene::SCENE_NAME, WithSwitches(taps, StorySceneBuilder(options, panel)));
     scenes.RegisterScene(TrialEndSceneBehaviour::SCENE_NAME, WithSwitches(taps, TrialEndSceneBehaviour::Build));
-    // Until the motel opens, its scene says so and leads back to the menu.
-    scenes.RegisterScene(BreedingSceneStandIn::SCENE_NAME, WithSwitches(taps, BreedingSceneStandIn::Build));
+    // The motel: its operations and panels over the motel set.
+    scenes.RegisterScene(BreedingScene::SCENE_NAME, WithSwitches(taps, BreedingScene::Build));
     scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
     scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));
 }

@@ -81,7 +81,7 @@ sys_seconds DateTimeText::EarliestUniversal() { return sys_days {year {MIN_YEAR}
 
 local_seconds DateTimeText::EarliestLocal() { return local_days {year {MIN_YEAR} / January / 1}; }
 
-sys_seconds DateTimeText::UniversalNow() { return floor<seconds>(system_clock::now()); }
+sys_seconds DateTimeText::UniversalNow() { return engine::WallClock::UniversalNow(); }
 
 local_seconds DateTimeText::LocalNow() { return engine::WallClock::LocalNow(); }
 

@@ -10,6 +10,7 @@
 #include "app/settings/GameSettingsPanel.h"
 #include "app/mainmenu/ChapterSelectionEntry.h"
 #include "app/mainmenu/LockedFunctionButton.h"
+#include "motel/MotelEntrance.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
 #include "app/sidestories/SideStoryPanelPrefab.h"
@@ -77,10 +78,13 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
     for (const auto& [name, key] : locked) {
         y -= CORE_BUTTON_STEP;
         AdvancedButton* button = AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key);
-        // The chapter selection and the gallery are open (their builders bind them); the motel is not yet.
-        if (std::string(name) != ChapterSelectionEntry::BUTTON_NAME && std::string(name) != GalleryPrefab::MENU_BUTTON_NAME) {
+        // The chapter selection and the gallery are open (their builders bind them).
+        if (std::string(name) != ChapterSelectionEntry::BUTTON_NAME && std::string(name) != GalleryPrefab::MENU_BUTTON_NAME &&
+            std::string(name) != MotelEntrance::BUTTON_NAME) {
             button->gameObject()->AddComponent<LockedFunctionButton>();
         }
+        // The motel opens its own scene.
+        if (std::string(name) == MotelEntrance::BUTTON_NAME) MotelEntrance::Bind(button);
     }
     // The side stories open their own screen (built with the menu, see Build).
     y -= CORE_BUTTON_STEP;

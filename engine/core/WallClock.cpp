@@ -21,6 +21,19 @@ local_seconds WallClock::LocalNow() {
     return ToLocal(floor<seconds>(system_clock::now())) + Offset();
 }
 
+sys_seconds WallClock::UniversalNow() {
+    if (Fixed()) return ToUniversal(*Fixed());
+    return floor<seconds>(system_clock::now()) + Offset();
+}
+
+sys_seconds WallClock::ToUniversal(local_seconds time) {
+    // The zone's offset at the naive reading, then once more at the corrected moment, so a
+    // reading near a daylight-saving change lands on the right side of it.
+    sys_seconds guess{time.time_since_epoch()};
+    for (int pass = 0; pass < 2; ++pass) guess = sys_seconds{time.time_since_epoch()} - (ToLocal(guess) - local_seconds{guess.time_since_epoch()});
+    return guess;
+}
+
 local_seconds WallClock::ToLocal(sys_seconds time) {
     std::time_t stamp = system_clock::to_time_t(system_clock::time_point{time.time_since_epoch()});
     std::tm local{};

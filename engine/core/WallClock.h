@@ -17,8 +17,15 @@ class WallClock {
 public:
     // The local date-time now, in whole seconds.
     static std::chrono::local_seconds LocalNow();
+    // The universal time (UTC) now, in whole seconds, moved by the same offset (or the
+    // universal reading of the fixed local value): the motel's operations run on it, so
+    // a zone change never shortens or stretches one.
+    static std::chrono::sys_seconds UniversalNow();
     // The local wall-clock reading of a universal time, in this machine's zone.
     static std::chrono::local_seconds ToLocal(std::chrono::sys_seconds time);
+    // The universal time of a local wall-clock reading, in this machine's zone (the zone's
+    // offset at that moment; a reading inside a skipped or repeated hour takes one of the two).
+    static std::chrono::sys_seconds ToUniversal(std::chrono::local_seconds time);
 
     // Moves every reading by `offset` (negative: back in time); clears a fixed value.
     static void SetOffset(std::chrono::seconds offset);

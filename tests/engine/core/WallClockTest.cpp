@@ -40,3 +40,23 @@ TEST_F(WallClockTest, ReadsTheMachinesLocalTimeMovedByTheOffsetOrTheFixedValue) 
     WallClock::Reset();
     ExpectNear(WallClock::LocalNow(), machine);
 }
+
+TEST_F(WallClockTest, TheUniversalReadingMovesWithTheSameOffsetAndMatchesTheFixedLocalValue) {
+    const sys_seconds machine = floor<seconds>(system_clock::now());
+    auto near = [](sys_seconds actual, sys_seconds expected) {
+        EXPECT_LE(abs((actual - expected).count()), 5) << (actual - expected).count();
+    };
+    near(WallClock::UniversalNow(), machine);
+    WallClock::SetOffset(hours{3});
+    near(WallClock::UniversalNow(), machine + hours{3});
+    WallClock::SetOffset(-minutes{90});
+    near(WallClock::UniversalNow(), machine - minutes{90});
+    // Both readings describe the same moment, whatever the zone.
+    EXPECT_LE(abs((WallClock::LocalNow() - WallClock::ToLocal(WallClock::UniversalNow())).count()), 1);
+
+    const local_seconds noon = local_days{year{2026} / July / 1} + hours{12};
+    WallClock::SetFixed(noon);
+    EXPECT_EQ(WallClock::ToLocal(WallClock::UniversalNow()), noon);
+    WallClock::Advance(hours{5});
+    EXPECT_EQ(WallClock::ToLocal(WallClock::UniversalNow()), noon + hours{5});
+}
