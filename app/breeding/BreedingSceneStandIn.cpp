@@ -10,6 +10,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "motel/set/MotelSetPrefab.h"
+#include "records/CharacterGiftingController.h"
+#include "records/GameRecordAssets.h"
 #include "ui/UIController.h"
 #include "ui/UIStyle.h"
 #include "ui/buttons/AdvancedButton.h"
@@ -28,7 +31,8 @@ void BreedingSceneStandIn::BackMenu() { SceneLoader::LoadSceneAsync(MainMenuScen
 
 void BreedingSceneStandIn::Build(Scene& scene) {
     GameSceneServices::Build(scene);
-    AppViews::BuildDuskBackdrop(scene);
+    // The motel set with its walking figures (in the motel scene this call sits beside its panels).
+    MotelSetPrefab::Build(scene, scene.CreateGameObject("CharacterGiftingController")->AddComponent<CharacterGiftingController>(&GameRecordAssets::Shared().characterGiftingRecordAsset, std::vector<const GiftingItemModel*> {}));
 
     GameObject* canvasObject = scene.CreateGameObject("BreedingCanvas");
     canvasObject->AddComponent<RectTransform>();
