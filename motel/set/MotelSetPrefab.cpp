@@ -44,7 +44,7 @@ constexpr MotelDecoration DECORATIONS[] = {
     {"ice_machine", {3.4f, -0.82f}, {0.5f, 0.0625f}},
     {"bench", {6.05f, -0.86f}, {0.5f, 0.087f}},
     {"lamp", {-2.6f, -2.5f}, {0.5f, 0.038f}},
-    {"lamp", {4.4f, -2.25f}, {0.5f, 0.038f}},
+    {"lamp", {3.9f, -2.25f}, {0.5f, 0.038f}},
     {"cactus", {-6.3f, -3.3f}, {0.5f, 0.0526f}},
     {"juniper", {8.1f, -1.7f}, {0.5f, 0.0292f}},
 };

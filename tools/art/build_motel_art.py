@@ -241,7 +241,7 @@ def write_figures():
 # The set: sky and desert, the building, the decorations (screen pixels of the 1920 x 1080 view)
 
 HORIZON = 430
-WALL_TOP, WALL_BASE = 300, 612
+WALL_TOP, WALL_BASE = 358, 612
 WALK_BASE = 660          # the front edge of the walkway
 LOT_END = 936            # where the lot meets the road
 
@@ -289,18 +289,18 @@ def background():
 
 
 def room_door(x, number, lit):
-    items = [rect(x, 438, 74, 160, '#3e5a6e' if number % 2 else '#6a3e5a', stroke='#221820', stroke_width=3),
-             rect(x + 10, 450, 54, 60, '#2e4454' if number % 2 else '#55304a', rx=2),
-             circle(x + 62, 524, 4, '#f0c868'),
-             rect(x + 20, 414, 34, 20, '#f4e6c8', rx=3, stroke='#8a6a4a', stroke_width=2),
-             text(x + 37, 431, str(number), 17, '#5a3422'),
-             rect(x + 92, 450, 68, 60, '#ffd27e' if lit else '#2e2a48', stroke='#221820', stroke_width=3),
-             path('M%d 450 L%d 510' % (x + 126, x + 126), stroke='#221820', sw=2)]
+    items = [rect(x, 458, 74, 142, '#3e5a6e' if number % 2 else '#6a3e5a', stroke='#221820', stroke_width=3),
+             rect(x + 10, 468, 54, 52, '#2e4454' if number % 2 else '#55304a', rx=2),
+             circle(x + 62, 536, 4, '#f0c868'),
+             rect(x + 20, 432, 34, 20, '#f4e6c8', rx=3, stroke='#8a6a4a', stroke_width=2),
+             text(x + 37, 449, str(number), 17, '#5a3422'),
+             rect(x + 92, 468, 68, 56, '#ffd27e' if lit else '#2e2a48', stroke='#221820', stroke_width=3),
+             path('M%d 468 L%d 524' % (x + 126, x + 126), stroke='#221820', sw=2)]
     if lit:
-        items.append(rect(x + 96, 454, 26, 52, '#fff0c0', opacity=0.5))
+        items.append(rect(x + 96, 472, 26, 48, '#fff0c0', opacity=0.5))
         items.append(ellipse(x + 126, 600, 54, 12, '#ffd890', opacity=0.25))
     else:
-        items.append(path('M%d 452 l30 0 l-20 56 l-10 0 Z' % (x + 96), fill='#4a4470', opacity=0.6))
+        items.append(path('M%d 470 l30 0 l-20 52 l-10 0 Z' % (x + 96), fill='#4a4470', opacity=0.6))
     return items
 
 
@@ -331,26 +331,28 @@ def motel():
     items.append(path('M70 %d L580 %d L550 %d L100 %d Z' % (WALL_TOP - 16, WALL_TOP - 16, WALL_TOP - 80, WALL_TOP - 80),
                       fill='url(#rooftop)', stroke='#4a1e26', sw=3))
     items.append(rect(64, WALL_TOP - 22, 522, 22, 'url(#roof)', stroke='#3a141e', stroke_width=3))
-    items.append(rect(130, 410, 220, 150, '#ffd27e', stroke='#4a3226', stroke_width=5))
-    items.append(path('M240 410 L240 560 M130 480 L350 480', stroke='#4a3226', sw=4))
-    items.append(rect(140, 420, 80, 50, '#fff0c8', opacity=0.6))
-    items.append(rect(400, 430, 110, 176, '#5a3a2e', stroke='#2a1a12', stroke_width=4))
-    items.append(rect(414, 446, 82, 70, '#ffd890', stroke='#2a1a12', stroke_width=3))
-    items.append(circle(494, 540, 5, '#f0c868'))
-    items.append(rect(380, 360, 150, 40, '#2a2440', rx=6, stroke='#4af0e0', stroke_width=3))
-    items.append(text(455, 389, 'OFFICE', 24, '#d8fffa', letter_spacing='2'))
+    items.append(rect(130, 440, 220, 130, '#ffd27e', stroke='#4a3226', stroke_width=5))
+    items.append(path('M240 440 L240 570 M130 500 L350 500', stroke='#4a3226', sw=4))
+    items.append(rect(140, 450, 80, 42, '#fff0c8', opacity=0.6))
+    items.append(rect(400, 450, 110, 156, '#5a3a2e', stroke='#2a1a12', stroke_width=4))
+    items.append(rect(414, 464, 82, 62, '#ffd890', stroke='#2a1a12', stroke_width=3))
+    items.append(circle(494, 550, 5, '#f0c868'))
+    items.append(rect(380, 394, 150, 40, '#2a2440', rx=6, stroke='#4af0e0', stroke_width=3))
+    items.append(text(455, 423, 'OFFICE', 24, '#d8fffa', letter_spacing='2'))
     # the neon sign on the office roof: JUNIPER MOTEL, and VACANCY with every letter lit
-    sx, sy = 110, 70
-    items += [rect(sx + 70, sy + 150, 16, 90, '#3a3a48'), rect(sx + 340, sy + 150, 16, 90, '#3a3a48'),
-              ellipse(sx + 215, sy + 80, 300, 150, 'url(#neonglow)'),
-              rect(sx, sy, 430, 150, '#221a38', rx=22, stroke='#ff6aa8', stroke_width=7),
-              group([text(sx + 215, sy + 66, 'JUNIPER', 56, '#ff4a98')], filter='url(#glow)'),
-              text(sx + 215, sy + 66, 'JUNIPER', 56, '#ffe0ee', stroke='#ff4a98', stroke_width='2', letter_spacing='4'),
-              group([text(sx + 215, sy + 124, 'MOTEL', 44, '#ff4a98')], filter='url(#glow)'),
-              text(sx + 215, sy + 124, 'MOTEL', 44, '#ffe0ee', stroke='#ff4a98', stroke_width='2', letter_spacing='10'),
-              path('M%d %d q14 -30 28 0 q-14 22 -28 0 Z' % (sx + 30, sy + 50), stroke='#8affc0', sw=4),
-              path('M%d %d l0 30' % (sx + 44, sy + 60), stroke='#8affc0', sw=4)]
-    vx, vy = 600, 196
+    # (kept below the top 260 px and inside x 240..1680, which the widest (21:9) and the
+    # narrowest (4:3) screens still show)
+    sx, sy, sw = 250, 266, 400
+    items += [rect(sx + 70, sy + 118, 14, 12, '#3a3a48'), rect(sx + sw - 84, sy + 118, 14, 12, '#3a3a48'),
+              ellipse(sx + sw / 2, sy + 60, 290, 130, 'url(#neonglow)'),
+              rect(sx, sy, sw, 118, '#221a38', rx=22, stroke='#ff6aa8', stroke_width=7),
+              group([text(sx + sw / 2 + 14, sy + 54, 'JUNIPER', 46, '#ff4a98')], filter='url(#glow)'),
+              text(sx + sw / 2 + 14, sy + 54, 'JUNIPER', 46, '#ffe0ee', stroke='#ff4a98', stroke_width='2', letter_spacing='4'),
+              group([text(sx + sw / 2 + 14, sy + 100, 'MOTEL', 34, '#ff4a98')], filter='url(#glow)'),
+              text(sx + sw / 2 + 14, sy + 100, 'MOTEL', 34, '#ffe0ee', stroke='#ff4a98', stroke_width='2', letter_spacing='10'),
+              path('M%d %d q14 -30 28 0 q-14 22 -28 0 Z' % (sx + 28, sy + 44), stroke='#8affc0', sw=4),
+              path('M%d %d l0 30' % (sx + 42, sy + 54), stroke='#8affc0', sw=4)]
+    vx, vy = 720, 272
     items += [ellipse(vx + 150, vy + 34, 220, 80, 'url(#tealglow)'),
               rect(vx, vy, 300, 64, '#221a38', rx=12, stroke='#4af0e0', stroke_width=5),
               group([text(vx + 150, vy + 47, 'VACANCY', 42, '#2ad0c0', letter_spacing='4')], filter='url(#glow)'),
