@@ -41,7 +41,7 @@ void BuildMotelWithEveryFigure(Scene& scene, CharacterGiftingRecordAsset& gifts)
         gifts.CharacterGiftingRecord().AddRecord(model);
     }
     auto* gifting = scene.CreateGameObject("CharacterGiftingController")
-                        ->AddComponent<CharacterGiftingController>(&gifts, std::vector<const GiftingItemModel*> {});
+                        ->AddComponent<CharacterGiftingController>(&gifts, std::vector<const GiftingItemModel*>{});
     MotelSetPrefab::Build(scene, gifting);
 }
 

@@ -32,7 +32,10 @@ void BreedingSceneStandIn::BackMenu() { SceneLoader::LoadSceneAsync(MainMenuScen
 void BreedingSceneStandIn::Build(Scene& scene) {
     GameSceneServices::Build(scene);
     // The motel set with its walking figures (in the motel scene this call sits beside its panels).
-    MotelSetPrefab::Build(scene, scene.CreateGameObject("CharacterGiftingController")->AddComponent<CharacterGiftingController>(&GameRecordAssets::Shared().characterGiftingRecordAsset, std::vector<const GiftingItemModel*> {}));
+    MotelSetPrefab::Build(scene, scene.CreateGameObject("CharacterGiftingController")
+                                     ->AddComponent<CharacterGiftingController>(
+                                         &GameRecordAssets::Shared().characterGiftingRecordAsset,
+                                         std::vector<const GiftingItemModel*> {}));
 
     GameObject* canvasObject = scene.CreateGameObject("BreedingCanvas");
     canvasObject->AddComponent<RectTransform>();

@@ -5,5 +5,6 @@
 #include "motel/set/MiniCharacterVisual.h"
 
 void BreedingDecorationObject::Start() {
-    if (spriteRenderer) spriteRenderer->SetSortingOrder(MiniCharacterVisual::SortingOrderBase(transform()->Position().y));
+    if (spriteRenderer)
+        spriteRenderer->SetSortingOrder(MiniCharacterVisual::SortingOrderBase(transform()->Position().y));
 }

@@ -17,7 +17,7 @@ class BreedingSceneCamera : public engine::Component {
 public:
     // Settings.
     engine::Camera* mainCamera = nullptr;
-    engine::Vector2 cameraAspectRatioReference {16.0f, 9.0f};
+    engine::Vector2 cameraAspectRatioReference{16.0f, 9.0f};
 
     float AuthoredSize() const { return cameraSize; }
 

@@ -12,14 +12,15 @@
 using namespace engine;
 
 const std::vector<int>& BreedingSceneController::MiniCharacterIDs() {
-    static const std::vector<int> ids {5, 6, 7, 10};
+    static const std::vector<int> ids{5, 6, 7, 10};
     return ids;
 }
 
 MiniCharacterController* BreedingSceneController::SpawnMiniCharacter(int characterID) {
     auto found = modelIndex.find(characterID);
     if (found == modelIndex.end() || !miniCharacterParent) return nullptr;
-    MiniCharacterController* figure = MiniCharacterPrefab::Instantiate(*found->second, *miniCharacterParent, miniCharacterAnimator);
+    MiniCharacterController* figure =
+        MiniCharacterPrefab::Instantiate(*found->second, *miniCharacterParent, miniCharacterAnimator);
     const float x = Random::Range(spawnRangeX.x, spawnRangeX.y);
     const float y = Random::Range(spawnRangeY.x, spawnRangeY.y);
     figure->transform()->SetLocalPosition({x, y, 0.0f});

@@ -31,8 +31,8 @@ public:
     // Settings.
     engine::Transform* miniCharacterParent = nullptr;
     std::vector<const MiniCharacterModel*> miniCharacterModels;
-    engine::Vector2 spawnRangeX {-5.0f, 5.0f};
-    engine::Vector2 spawnRangeY {-3.2f, -1.6f};
+    engine::Vector2 spawnRangeX{-5.0f, 5.0f};
+    engine::Vector2 spawnRangeY{-3.2f, -1.6f};
     CharacterGiftingController* characterGiftingController = nullptr;
     std::string bgm = "Motel";
     std::shared_ptr<const engine::AnimatorController> miniCharacterAnimator;

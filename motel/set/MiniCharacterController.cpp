@@ -49,6 +49,8 @@ void MiniCharacterController::Step(float deltaTime) {
 void MiniCharacterController::Move() {
     if (!movement) return;
     const Vector3 target = movement->GetRandomBoundaryPosition();
-    if (movement->IsPositionFar(target)) movement->RunTo(target);
-    else movement->WalkTo(target);
+    if (movement->IsPositionFar(target))
+        movement->RunTo(target);
+    else
+        movement->WalkTo(target);
 }

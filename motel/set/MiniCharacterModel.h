@@ -12,8 +12,8 @@ class AssetSystem;
 // on the figure, in world units from the point between the feet.
 struct MiniCharacterPart {
     std::string sprite;
-    std::vector<float> pivot {0.5f, 0.5f};
-    std::vector<float> position {0.0f, 0.0f};
+    std::vector<float> pivot{0.5f, 0.5f};
+    std::vector<float> position{0.0f, 0.0f};
 
     template <class V>
     void VisitFields(V& v) {

@@ -60,8 +60,10 @@ void MiniCharacterMovement::MoveTo(Vector3 position, float velocity) {
 // vertical axis, one to the left none, and one straight above or below keeps the facing.
 void MiniCharacterMovement::FaceTowards(float targetX) {
     const float x = transform()->LocalPosition().x;
-    if (targetX > x) transform()->SetLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    else if (targetX < x) transform()->SetLocalRotation(Quaternion::Identity());
+    if (targetX > x)
+        transform()->SetLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    else if (targetX < x)
+        transform()->SetLocalRotation(Quaternion::Identity());
 }
 
 void MiniCharacterMovement::SetSpeed(float speed) {

@@ -23,8 +23,8 @@ public:
     engine::Animator* animator = nullptr;
     float walkVelocity = 1.2f;
     float runVelocity = 3.2f;
-    engine::Vector2 positionBoundaryX {-6.0f, 6.0f};
-    engine::Vector2 positionBoundaryY {-3.6f, -1.3f};
+    engine::Vector2 positionBoundaryX{-6.0f, 6.0f};
+    engine::Vector2 positionBoundaryY{-3.6f, -1.3f};
 
     void WalkTo(engine::Vector3 position);
     void RunTo(engine::Vector3 position);

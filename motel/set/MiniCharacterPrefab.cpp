@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 Vector2 PairOf(const std::vector<float>& values, Vector2 fallback) {
-    return values.size() == 2 ? Vector2 {values[0], values[1]} : fallback;
+    return values.size() == 2 ? Vector2{values[0], values[1]} : fallback;
 }
 
 std::shared_ptr<const Sprite> LoadPart(const std::string& relative, Vector2 pivot, float pixelsPerUnit) {
@@ -36,8 +36,8 @@ SpriteRenderer* AddPart(Transform& rig, const char* name, const MiniCharacterPar
 
 } // namespace
 
-MiniCharacterController* MiniCharacterPrefab::Instantiate(const MiniCharacterModel& model, Transform& parent,
-                                                          std::shared_ptr<const AnimatorController> animatorController) {
+MiniCharacterController* MiniCharacterPrefab::Instantiate(
+    const MiniCharacterModel& model, Transform& parent, std::shared_ptr<const AnimatorController> animatorController) {
     GameObject* root = parent.gameObject()->CreateChild("MiniCharacter_" + std::to_string(model.CharacterID()));
     GameObject* rig = root->CreateChild(RIG_NAME);
     const float ppu = model.pixelsPerUnit > 0.0f ? model.pixelsPerUnit : 100.0f;

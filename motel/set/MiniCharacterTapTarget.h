@@ -13,7 +13,7 @@ class MiniCharacterTapTarget : public engine::Component {
 public:
     // Settings.
     MiniCharacterController* controller = nullptr;
-    engine::Rect area {-0.42f, 0.0f, 0.84f, 1.85f};
+    engine::Rect area{-0.42f, 0.0f, 0.84f, 1.85f};
 
     // Whether a world point lies on the figure.
     bool Covers(engine::Vector2 worldPoint) const;

@@ -61,7 +61,8 @@ void BuildCamera(Scene& scene) {
 void BuildSet(Scene& scene) {
     GameObject* set = scene.CreateGameObject("MotelSet");
     GameObject* background = set->CreateChild("Background");
-    background->AddComponent<SpriteRenderer>(SetSprite("background", {0.5f, 0.5f}))->SetSortingLayerOrder(BACKGROUND_LAYER);
+    background->AddComponent<SpriteRenderer>(SetSprite("background", {0.5f, 0.5f}))
+        ->SetSortingLayerOrder(BACKGROUND_LAYER);
     GameObject* motel = set->CreateChild("Motel");
     motel->transform()->SetLocalPosition({0.0f, MotelSetPrefab::CAMERA_SIZE, 0.0f});
     motel->AddComponent<SpriteRenderer>(SetSprite("motel", {0.5f, 1.0f}))->SetSortingLayerOrder(BUILDING_LAYER);
@@ -90,9 +91,11 @@ BreedingSceneController* MotelSetPrefab::Build(Scene& scene, CharacterGiftingCon
     controller->characterGiftingController = characterGiftingController;
     controller->miniCharacterAnimator = Assets::LoadNow<AnimatorController>(ANIMATOR_ADDRESS).Shared();
     controller->miniCharacterModelAssets = Assets::LoadLabelNow<MiniCharacterModel>(MiniCharacterModel::LABEL);
-    for (MiniCharacterModel* model : controller->miniCharacterModelAssets.Assets()) controller->miniCharacterModels.push_back(model);
+    for (MiniCharacterModel* model : controller->miniCharacterModelAssets.Assets())
+        controller->miniCharacterModels.push_back(model);
     if (controller->miniCharacterModels.empty()) {
-        Log::Warning(std::string("No ") + MiniCharacterModel::LABEL + " in the content: the motel is shown without its walking figures.");
+        Log::Warning(std::string("No ") + MiniCharacterModel::LABEL +
+                     " in the content: the motel is shown without its walking figures.");
     }
     return controller;
 }

@@ -30,9 +30,9 @@ TEST_F(BreedingSceneCameraTest, WideScreensKeepTheReferenceWidthAndTheBottomEdge
         float visibleWidth;
     };
     const Case cases[] = {
-        {1920, 1080, 5.4f, 19.2f},               // the reference 16:9: as authored
+        {1920, 1080, 5.4f, 19.2f}, // the reference 16:9: as authored
         {2520, 1080, 5.4f * (16.0f / 9.0f) / (2520.0f / 1080.0f), 19.2f}, // 21:9: less height
-        {1440, 1080, 5.4f, 14.4f},               // 4:3 is narrower: same size, the sides are cut
+        {1440, 1080, 5.4f, 14.4f}, // 4:3 is narrower: same size, the sides are cut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);

@@ -48,10 +48,11 @@ TEST_F(BreedingSceneControllerTest, OnlyCharactersWithAGiftingLevelAboveZeroWalk
         SCOPED_TRACE(c.level);
         giftingAsset.CharacterGiftingRecord().Reset();
         if (c.level >= 0) GiveGiftingLevel(6, c.level);
-        for (engine::Transform* child : figures->transform()->Children()) engine::GameObject::Destroy(child->gameObject());
+        for (engine::Transform* child : figures->transform()->Children())
+            engine::GameObject::Destroy(child->gameObject());
         MakeDirector({5, 6, 7, 10});
         Step();
-        EXPECT_EQ(SpawnedIDs(), c.walks ? std::vector<int> {6} : std::vector<int> {});
+        EXPECT_EQ(SpawnedIDs(), c.walks ? std::vector<int>{6} : std::vector<int>{});
         engine::GameObject::Destroy(director->gameObject());
         Step();
     }
@@ -63,7 +64,7 @@ TEST_F(BreedingSceneControllerTest, FiguresComeOutInOrderWithTheirTimingsDrawnIn
     director->spawnRangeX = {-4.0f, 4.0f};
     director->spawnRangeY = {-3.0f, -1.5f};
     Step();
-    EXPECT_EQ(SpawnedIDs(), (std::vector<int> {5, 6, 7, 10})) << "June (3) never walks the set";
+    EXPECT_EQ(SpawnedIDs(), (std::vector<int>{5, 6, 7, 10})) << "June (3) never walks the set";
     for (MiniCharacterController* figure : Spawned()) {
         const engine::Vector3 at = PositionOf(figure);
         EXPECT_GE(at.x, -4.0f);
@@ -72,7 +73,8 @@ TEST_F(BreedingSceneControllerTest, FiguresComeOutInOrderWithTheirTimingsDrawnIn
         EXPECT_LE(at.y, -1.5f);
         EXPECT_GE(figure->startDelay, 1.0f);
         EXPECT_LE(figure->startDelay, 3.5f);
-        EXPECT_TRUE(figure->patrolFrequency == 7.0f || figure->patrolFrequency == 8.0f || figure->patrolFrequency == 9.0f)
+        EXPECT_TRUE(figure->patrolFrequency == 7.0f || figure->patrolFrequency == 8.0f ||
+                    figure->patrolFrequency == 9.0f)
             << figure->patrolFrequency;
     }
 }
@@ -81,7 +83,7 @@ TEST_F(BreedingSceneControllerTest, ACharacterWithoutAFigureModelIsNotShown) {
     for (int id : {5, 6, 7, 10}) GiveGiftingLevel(id, 1);
     MakeDirector({7, 5});
     Step();
-    EXPECT_EQ(SpawnedIDs(), (std::vector<int> {5, 7}));
+    EXPECT_EQ(SpawnedIDs(), (std::vector<int>{5, 7}));
     EXPECT_EQ(director->SpawnMiniCharacter(6), nullptr);
     EXPECT_EQ(director->SpawnMiniCharacter(99), nullptr);
     EXPECT_NE(director->SpawnMiniCharacter(7), nullptr) << "a known one can be sent out again";
@@ -97,7 +99,8 @@ TEST_F(BreedingSceneControllerTest, TheSameSeedSendsTheFiguresToTheSamePlacesWit
         std::vector<float> drawn;
         for (int id : {5, 6, 7, 10}) {
             MiniCharacterController* figure = director->SpawnMiniCharacter(id);
-            drawn.insert(drawn.end(), {PositionOf(figure).x, PositionOf(figure).y, figure->startDelay, figure->patrolFrequency});
+            drawn.insert(drawn.end(),
+                         {PositionOf(figure).x, PositionOf(figure).y, figure->startDelay, figure->patrolFrequency});
         }
         runs.push_back(drawn);
     }

@@ -87,7 +87,7 @@ TEST_F(MiniCharacterControllerTest, FarTargetsAreRunToAndNearOnesWalkedToOverDis
         SCOPED_TRACE(c.distance);
         MiniCharacterController* runner = MakeFigure(*MakeModel(6), 0.5f);
         runner->transform()->SetLocalPosition({-3.0f, -2.0f, 0.0f});
-        const Vector3 target {-3.0f + c.distance * 0.6f, -2.0f - c.distance * 0.8f, 0.0f};
+        const Vector3 target{-3.0f + c.distance * 0.6f, -2.0f - c.distance * 0.8f, 0.0f};
         runner->movement->positionBoundaryX = {target.x, target.x};
         runner->movement->positionBoundaryY = {target.y, target.y};
         EXPECT_EQ(runner->movement->IsPositionFar(target), c.velocity == MiniCharacterPrefab::RUN_VELOCITY);

@@ -53,7 +53,8 @@ TEST_F(MiniCharacterVisualTest, AFigureWalksInFrontOfADecorationBelowItsFeetAndB
 }
 
 TEST_F(MiniCharacterVisualTest, AHurtFigureShowsItsHurtFaceUntilTheReactionEnds) {
-    auto shipped = engine::Assets::LoadNow<MiniCharacterModel>("Assets/ScriptableObjects/Motel/MiniCharacterModel_6.asset");
+    auto shipped =
+        engine::Assets::LoadNow<MiniCharacterModel>("Assets/ScriptableObjects/Motel/MiniCharacterModel_6.asset");
     ASSERT_NE(shipped.Get(), nullptr);
     MiniCharacterController* figure = MakeFigure(*shipped);
     figure->hurtRecoveryDuration = 2.0f;

@@ -40,7 +40,7 @@ struct MotelSetWorld : GameWorld {
         scenes.RegisterScene("Motel", [](engine::Scene&) {});
         scene = scenes.LoadScene("Motel");
         gifting = scene->CreateGameObject("Gifting")->AddComponent<CharacterGiftingController>(
-            &giftingAsset, std::vector<const GiftingItemModel*> {});
+            &giftingAsset, std::vector<const GiftingItemModel*>{});
     }
 
     void Step(int frames = 1) { Frames(frames, STEP); }
