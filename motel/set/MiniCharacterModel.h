@@ -42,7 +42,8 @@ struct MiniCharacterParts {
 
 // The walking figure of one character in the motel, an authored data asset
 // (data/motel/characters/): the character's identifier and the template of its figure,
-// the eight parts and the face it pulls when it is hurt. Owned by the asset system.
+// the eight parts, the face it pulls when it is hurt and its shadow on the ground (no
+// sprite: none). Owned by the asset system.
 class MiniCharacterModel {
 public:
     static constexpr const char* TYPE = "MiniCharacterModel";
@@ -57,6 +58,7 @@ public:
     float pixelsPerUnit = 100.0f;
     std::string hurtFaceSprite;
     MiniCharacterParts parts;
+    MiniCharacterPart shadow;
 
     template <class V>
     void VisitFields(V& v) {
@@ -64,6 +66,7 @@ public:
         v("pixelsPerUnit", pixelsPerUnit);
         v("hurtFaceSprite", hurtFaceSprite);
         v("parts", parts);
+        v("shadow", shadow);
     }
 
 private:

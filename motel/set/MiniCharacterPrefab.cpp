@@ -44,6 +44,9 @@ MiniCharacterController* MiniCharacterPrefab::Instantiate(
     const MiniCharacterParts& parts = model.parts;
 
     auto* visual = root->AddComponent<MiniCharacterVisual>();
+    // The shadow stays on the ground, out of the rig that hops.
+    if (!model.shadow.sprite.empty())
+        visual->spriteRenderer_shadow = AddPart(*root->transform(), "Shadow", model.shadow, ppu);
     // Created back to front, so that equal orders (never on one figure) would still stack right.
     visual->spriteRenderer_backHair = AddPart(*rig->transform(), "BackHair", parts.backHair, ppu);
     visual->spriteRenderer_armL = AddPart(*rig->transform(), "ArmL", parts.armL, ppu);

@@ -12,7 +12,7 @@ class MiniCharacterModel;
 // Builds a walking figure from its model under a parent: the root (at the point between
 // its feet) carries the animator, the movement, the mind, the visual and the tap target;
 // its child "Rig" (which the animator bobs and hops) holds the eight parts, each placed
-// at its joint. The timing and speeds here are the figures' authored values.
+// at its joint, and its child "Shadow" lies on the ground under them. The timing and speeds here are the figures' authored values.
 class MiniCharacterPrefab {
 public:
     static constexpr const char* RIG_NAME = "Rig";

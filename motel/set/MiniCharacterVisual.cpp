@@ -23,6 +23,7 @@ int MiniCharacterVisual::SortingOrderBase(float positionY) {
 
 void MiniCharacterVisual::UpdateSortingOrder(float positionY) {
     const int base = SortingOrderBase(positionY);
+    SetOrder(spriteRenderer_shadow, base - 1);
     SetOrder(spriteRenderer_backHair, base);
     SetOrder(spriteRenderer_armL, base + 1);
     SetOrder(spriteRenderer_legL, base + 2);

@@ -197,8 +197,15 @@ def figure_leg(o, side_name):
     return [], items
 
 
+SHADOW_BOX = (-30, -8, 60, 16)
+
+
 def write_figures():
-    written = []
+    # One soft shadow on the ground for every figure; it stays down when a figure hops.
+    written = [write(ART, 'characters/shadow.svg', doc(SHADOW_BOX, [rad('shade', [(0, '#0c0818', 0.5), (0.7, '#0c0818', 0.3),
+                                                                                 (1, '#0c0818', 0)])],
+                                                       [ellipse(0, 0, 30, 8, 'url(#shade)')], 'Ground shadow of a walking figure'))]
+    shadow = {'sprite': 'art/motel/characters/shadow.png', 'pivot': pivot_of(SHADOW_BOX, (0, 0)), 'position': [0, 0]}
     for cid, o in OUTFITS.items():
         pid = 'm%d' % cid
         folder = 'characters/%d_%s/' % (cid, o['name'])
@@ -221,7 +228,7 @@ def write_figures():
             parts[arm] = part(arm, ARM_BOX[arm], SHOULDERS[arm], figure_arm(o, arm))
         for leg in ('legL', 'legR'):
             parts[leg] = part(leg, LEG_BOX[leg], HIP_JOINTS[leg], figure_leg(o, leg))
-        model = {'characterID': cid, 'pixelsPerUnit': PPU, 'hurtFaceSprite': hurt['sprite'],
+        model = {'characterID': cid, 'pixelsPerUnit': PPU, 'hurtFaceSprite': hurt['sprite'], 'shadow': shadow,
                  'parts': {key: parts[key] for key in ('backHair', 'armL', 'legL', 'legR', 'body', 'head', 'face', 'armR')}}
         target = os.path.join(MODELS, 'MiniCharacterModel_%d.json' % cid)
         os.makedirs(MODELS, exist_ok=True)

@@ -17,9 +17,13 @@ struct MiniCharacterVisualTest : MotelSetWorld {
 };
 
 TEST_F(MiniCharacterVisualTest, PartsAreOrderedFromTheHeightOfTheFeet) {
-    MiniCharacterController* figure = MakeFigure(*MakeModel(7));
+    MiniCharacterModel* model = MakeModel(7);
+    model->shadow.sprite = "art/motel/characters/shadow.png";
+    MiniCharacterController* figure = MakeFigure(*model);
     figure->transform()->SetLocalPosition({2.0f, 1.23f, 0.0f});
     Step();
+    auto* shadow = figure->transform()->Find("Shadow")->gameObject()->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(shadow->SortingOrder(), -1231) << "under the back hair, above whoever stands 0.01 higher";
     struct Case {
         const char* part;
         int order;
