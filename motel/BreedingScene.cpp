@@ -1,16 +1,15 @@
 #include "motel/BreedingScene.h"
 
 #include "app/GameSceneServices.h"
-#include "app/views/AppViews.h"
 #include "economy/AdsManager.h"
-#include "economy/OperationSpeedUpAdsEventHandler.h"
+#include "motel/OperationSpeedUpAdsEventHandler.h"
 #include "economy/PlayerAccountManager.h"
 #include "economy/RewardedVideoAdsRequester.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "motel/BreedingOperationController.h"
 #include "motel/MotelContent.h"
-#include "motel/MotelMusic.h"
+#include "motel/set/MotelSetPrefab.h"
 #include "motel/ui/UIBreedingCanvasPrefab.h"
 #include "records/CharacterGiftingController.h"
 #include "records/GameRecordAssets.h"
@@ -40,13 +39,8 @@ void BreedingScene::Build(Scene& scene) {
     auto* speedUpRequester = logic->AddComponent<RewardedVideoAdsRequester>();
     speedUpRequester->rewardedVideoEventHandler = speedUpHandler;
 
-    // ---- The motel set ----------------------------------------------------------------
-    // MotelSetPrefab::Build(scene, giftingController) goes here: the camera, the motel,
-    // its decorations and walking figures, and the scene controller that plays the music.
-    // Until then a plain dusk backdrop stands behind the screen and the music starts here.
-    AppViews::BuildDuskBackdrop(scene);
-    logic->AddComponent<MotelMusic>()->clipName = MUSIC;
-    // ---- end of the motel set ---------------------------------------------------------
+    // The motel at dusk with its walking figures; its controller plays the music.
+    MotelSetPrefab::Build(scene, giftingController);
 
     UIBreedingCanvasPrefab::Build(scene, controller, giftingController, speedUpRequester,
                                   &records.playerAccountRecordAsset);

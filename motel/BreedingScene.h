@@ -11,7 +11,6 @@ class Scene;
 class BreedingScene {
 public:
     static constexpr const char* SCENE_NAME = "BreedingScene";
-    static constexpr const char* MUSIC = "Motel";
 
     static void Build(engine::Scene& scene);
 };

@@ -1,7 +1,7 @@
 #include "MotelWorld.h"
 
 #include "economy/AdsManager.h"
-#include "economy/OperationSpeedUpAdsEventHandler.h"
+#include "motel/OperationSpeedUpAdsEventHandler.h"
 #include "economy/RewardedVideoAdsRequester.h"
 #include "economy/StoryTicketAdsEventHandler.h"
 #include "engine/services/AdvertService.h"
