@@ -24,6 +24,7 @@
 #include "app/start/StartScene.h"
 #include "app/trialend/TrialEndSceneBehaviour.h"
 #include "content/story/StoryContentTypes.h"
+#include "economy/luckydraw/LuckyDrawItemModel.h"
 #include "content/story/StorySceneModel.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
@@ -162,6 +163,7 @@ engine::SceneBuilder WithSwitches(std::vector<ScriptedTaps::Tap> taps, engine::S
 void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOptions& options) {
     // Content files name these types in their catalogs, so they go in before any load.
     RegisterStoryContentTypes(engine::Assets::System());
+    LuckyDrawItemModel::Register(engine::Assets::System());
 
     // A language asked for on the command line is in force before any scene picks one;
     // one the game does not offer is named in a warning and the run chooses as without it.

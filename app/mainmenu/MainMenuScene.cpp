@@ -13,6 +13,7 @@
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
 #include "app/sidestories/SideStoryPanelPrefab.h"
+#include "economy/luckydraw/LuckyDrawPrefab.h"
 #include "economy/AdsManager.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "chapters/ChapterSelectionController.h"
@@ -209,6 +210,11 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     // The chapter selection screen: its core button and --panel ChapterSelection open it.
     view->chapterSelectionMenu = ChapterSelectionEntry::Build(scene, areas.coreButtons, view->chapterSelectionController,
                                                               &records.playerAccountRecordAsset);
+    // The lucky draw: its entrance beside the settings, its screen over the menu (--panel LuckyDraw).
+    AdvancedButton* luckyDrawButton = AppViews::AddLabelledButton(
+        areas.mainUI, LuckyDrawPrefab::MENU_BUTTON_NAME, {right - 740.0f, -470.0f}, {300.0f, 96.0f},
+        UITheme::ButtonKind::Secondary, UIButtonCategory::Default, "UI_MAIN_MENU_LUCKY_DRAW");
+    view->luckyDrawMenu = LuckyDrawPrefab::Build(scene, luckyDrawButton).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

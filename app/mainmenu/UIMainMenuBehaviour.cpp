@@ -58,7 +58,8 @@ void UIMainMenuBehaviour::Update() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery"};
+    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery",
+                                                   "LuckyDraw"};
     return names;
 }
 
@@ -77,6 +78,10 @@ bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     }
     if (name == "Gallery" && galleryMenu) {
         galleryMenu->Show(true);
+        return true;
+    }
+    if (name == "LuckyDraw" && luckyDrawMenu) {
+        luckyDrawMenu->Show(true);
         return true;
     }
     std::string known;

@@ -70,6 +70,8 @@ public:
     UIMenu* galleryMenu = nullptr;
     // The chapter selection screen (--panel ChapterSelection).
     UIMenu* chapterSelectionMenu = nullptr;
+    // The lucky draw's menu (--panel LuckyDraw).
+    UIMenu* luckyDrawMenu = nullptr;
     // A panel to open when the menu starts (the designers' --panel); empty: none.
     std::string openPanelAtStart;
 
