@@ -55,7 +55,7 @@ constexpr Vector2 MACHINE_POSITION {-440.0f, -100.0f};
 constexpr Vector2 CARD_POSITION {440.0f, -70.0f};
 constexpr Vector2 CARD_SIZE {800.0f, 760.0f};
 constexpr Vector2 RESULT_SIZE {860.0f, 780.0f};
-constexpr Vector2 LIST_SIZE {940.0f, 860.0f};
+constexpr Vector2 LIST_SIZE {940.0f, 940.0f};
 constexpr Vector2 ROW_SIZE {780.0f, 84.0f};
 // The animation's sounds, by the cue's number, and the result's.
 constexpr const char* ANIMATION_CLIPS[] = {"Assets/Audio/SFX/LuckyDrawCrank.wav", "Assets/Audio/SFX/LuckyDrawTumble.wav",
@@ -242,12 +242,13 @@ Result BuildResult(Transform* parent) {
     result.description->SetWrap(false);
     result.description->SetAutoSize(true, UITheme::TEXT_SIZE, UIStyle::TITLE_SIZE);
 
-    const float buttonsY = -RESULT_SIZE.y * 0.5f + 100.0f;
-    result.doubleButton = AddKeyButton(panel, LuckyDrawPrefab::DOUBLE_BUTTON_NAME, {-190.0f, buttonsY}, {440.0f, 110.0f},
+    // The two buttons side by side, centred as a pair, the doubling first.
+    const float buttonsY = -RESULT_SIZE.y * 0.5f + 112.0f;
+    result.doubleButton = AddKeyButton(panel, LuckyDrawPrefab::DOUBLE_BUTTON_NAME, {-150.0f, buttonsY}, {420.0f, 110.0f},
                                        UITheme::ButtonKind::Primary, "DOUBLE_REWARD_READY", &result.doubleText);
     result.doubleText->SetAutoSize(true, UITheme::CAPTION_SIZE - 6.0f, UIStyle::BUTTON_LABEL_SIZE);
-    AddAdvertMark(result.doubleButton->transform(), {170.0f, 44.0f});
-    AdvancedButton* close = AddKeyButton(panel, LuckyDrawPrefab::RESULT_CLOSE_BUTTON_NAME, {250.0f, buttonsY}, {260.0f, 110.0f},
+    AddAdvertMark(result.doubleButton->transform(), {160.0f, 46.0f});
+    AdvancedButton* close = AddKeyButton(panel, LuckyDrawPrefab::RESULT_CLOSE_BUTTON_NAME, {230.0f, buttonsY}, {260.0f, 110.0f},
                                          UITheme::ButtonKind::Secondary, "UI_CLOSE");
     result.popUp.overlay->closeButton = close;
     return result;
@@ -286,7 +287,7 @@ List BuildList(Transform* parent) {
     list.popUp = BuildPopUp(parent, "LuckyDrawList", LIST_SIZE, "LUCKY_DRAW_LIST_TITLE");
     RectTransform* panel = list.popUp.panel;
     const float top = LIST_SIZE.y * 0.5f;
-    RectTransform* header = UIStyle::AddRect(panel, "Header", {0.0f, top - 210.0f}, ROW_SIZE);
+    RectTransform* header = UIStyle::AddRect(panel, "Header", {0.0f, top - 196.0f}, ROW_SIZE);
     RichText* prize = AddKeyLabel(UIStyle::AddRect(header, "Prize", {-90.0f, 0.0f}, {ROW_SIZE.x - 260.0f, ROW_SIZE.y}),
                                   "LUCKY_DRAW_LIST_PRIZE", UITheme::CAPTION_SIZE, UITheme::MUTED_INK, true);
     prize->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
@@ -294,7 +295,7 @@ List BuildList(Transform* parent) {
                                    "LUCKY_DRAW_LIST_CHANCE", UITheme::CAPTION_SIZE, UITheme::MUTED_INK, true);
     chance->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
 
-    RectTransform* rows = UIStyle::AddRect(panel, "Rows", {0.0f, top - 252.0f - 3.0f * ROW_SIZE.y}, {ROW_SIZE.x, 6.0f * ROW_SIZE.y});
+    RectTransform* rows = UIStyle::AddRect(panel, "Rows", {0.0f, top - 238.0f - 3.0f * ROW_SIZE.y}, {ROW_SIZE.x, 6.0f * ROW_SIZE.y});
     auto* layout = rows->gameObject()->AddComponent<VerticalLayoutGroup>();
     layout->SetChildAlignment(TextAnchor::UpperCenter);
     layout->SetChildControlWidth(true);
@@ -303,7 +304,7 @@ List BuildList(Transform* parent) {
     layout->SetChildForceExpandHeight(false);
     list.rows = rows;
 
-    AdvancedButton* close = AddKeyButton(panel, LuckyDrawPrefab::LIST_CLOSE_BUTTON_NAME, {0.0f, -LIST_SIZE.y * 0.5f + 90.0f},
+    AdvancedButton* close = AddKeyButton(panel, LuckyDrawPrefab::LIST_CLOSE_BUTTON_NAME, {0.0f, -LIST_SIZE.y * 0.5f + 84.0f},
                                          {320.0f, 100.0f}, UITheme::ButtonKind::Secondary, "UI_CLOSE");
     list.popUp.overlay->closeButton = close;
     return list;
