@@ -51,6 +51,11 @@ int LuckyDrawController::PrizeIndexAt(int r) const {
     return -1;
 }
 
+int LuckyDrawController::DrawPrizeIndex() const {
+    const int total = TotalProbability();
+    return total > 0 ? PrizeIndexAt(engine::Random::Range(1, total + 1)) : -1;
+}
+
 const LuckyDrawItemModel* LuckyDrawController::PrizeAt(int r) const {
     const int index = PrizeIndexAt(r);
     return index < 0 ? nullptr : luckyDrawItemModels[static_cast<std::size_t>(index)].get();
@@ -85,9 +90,7 @@ void LuckyDrawController::StartLuckyDraw() {
         engine::Log::Info("No lucky draw quota left.");
         return;
     }
-    const int total = TotalProbability();
-    // Weights of 0 can never be reached, and negative ones never load.
-    const int index = total > 0 ? PrizeIndexAt(engine::Random::Range(1, total + 1)) : -1;
+    const int index = DrawPrizeIndex();
     if (index < 0) return;
     lastLuckyDrawItemModel = luckyDrawItemModels[static_cast<std::size_t>(index)];
     Pay(*lastLuckyDrawItemModel);

@@ -53,6 +53,9 @@ public:
     const LuckyDrawItemModel* PrizeAt(int r) const;
     // The same as a place in the table, or -1.
     int PrizeIndexAt(int r) const;
+    // A weighted pick with engine::Random, r from 1 to the sum: the place of the prize
+    // won, or -1 when no prize has a weight above 0. Nothing is paid.
+    int DrawPrizeIndex() const;
 
     // One draw from the quota (the draw advert completed).
     void StartLuckyDraw();
