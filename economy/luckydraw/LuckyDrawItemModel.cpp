@@ -82,11 +82,18 @@ void LuckyDrawItemModel::Register(engine::AssetSystem& assets) {
 }
 
 std::vector<std::shared_ptr<const LuckyDrawItemModel>> LuckyDrawItemModel::LoadTable() {
-    engine::AssetSystem& assets = engine::Assets::System();
+    return LoadTable(engine::Assets::System());
+}
+
+std::vector<std::shared_ptr<const LuckyDrawItemModel>> LuckyDrawItemModel::LoadTable(engine::AssetSystem& assets) {
     if (!assets.HasLoader(TYPE_NAME)) Register(assets);
     std::vector<std::shared_ptr<const LuckyDrawItemModel>> table;
+    const std::vector<const engine::AssetCatalog::Entry*> entries = assets.Catalog().WithLabel(LABEL);
+    if (entries.empty()) {
+        engine::Log::Warning(engine::Format("The content has no {0} assets; the lucky draw has no prizes.", LABEL));
+    }
     // One load per entry, so a bad file is logged once (by the asset system, with its reason).
-    for (const engine::AssetCatalog::Entry* entry : assets.Catalog().WithLabel(LABEL)) {
+    for (const engine::AssetCatalog::Entry* entry : entries) {
         if (auto model = assets.LoadNow<LuckyDrawItemModel>(entry->address).Shared()) table.push_back(std::move(model));
     }
     return table;

@@ -59,6 +59,8 @@ public:
     // The shipped prize table: every model with LABEL, in catalog order (registering the
     // loader first when nobody has). Empty when the content has none.
     static std::vector<std::shared_ptr<const LuckyDrawItemModel>> LoadTable();
+    // The same from another asset system (tools, tests).
+    static std::vector<std::shared_ptr<const LuckyDrawItemModel>> LoadTable(engine::AssetSystem& assets);
 
     template <class V>
     void VisitFields(V& v) {
