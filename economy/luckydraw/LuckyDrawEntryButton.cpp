@@ -6,8 +6,11 @@
 
 void LuckyDrawEntryButton::OnEnable() {
     auto* button = gameObject()->GetComponent<engine::Button>();
-    if (!button || !luckyDrawMenu) return;
-    click_ = button->OnClick().Subscribe([this] { luckyDrawMenu->Show(true); });
+    if (!button) return;
+    // The menu is read at the click: a button already awake gets it after this runs.
+    click_ = button->OnClick().Subscribe([this] {
+        if (luckyDrawMenu) luckyDrawMenu->Show(true);
+    });
 }
 
 void LuckyDrawEntryButton::OnDisable() { click_.Disconnect(); }
