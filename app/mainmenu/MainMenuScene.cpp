@@ -214,6 +214,7 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     AdvancedButton* luckyDrawButton = AppViews::AddLabelledButton(
         areas.mainUI, LuckyDrawPrefab::MENU_BUTTON_NAME, {right - 740.0f, -470.0f}, {300.0f, 96.0f},
         UITheme::ButtonKind::Secondary, UIButtonCategory::Default, "UI_MAIN_MENU_LUCKY_DRAW");
+    luckyDrawButton->gameObject()->GetComponentInChildren<RichText>(true)->SetWrap(false); // one line, shrunk to fit
     view->luckyDrawMenu = LuckyDrawPrefab::Build(scene, luckyDrawButton).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
