@@ -386,6 +386,7 @@ LuckyDrawPrefab::Parts LuckyDrawPrefab::Build(Scene& scene, Button* openButton) 
     view->resultDescriptionText = result.description;
     view->resultUIOverlay = result.popUp.overlay;
     view->ballImage = machine.ball;
+    view->screenCanvas = canvas;
     WireAnimator(*view, *machine.root->gameObject());
     parts.controller = BuildLogic(*object, *view);
 

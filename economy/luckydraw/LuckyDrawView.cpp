@@ -9,6 +9,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -107,6 +108,10 @@ void LuckyDrawView::PlayAnimationAudio(int clip) {
 }
 
 void LuckyDrawView::ShowLuckyDrawResultPanel() {
+    if (screenCanvas && !screenCanvas->Enabled()) {
+        OnResultClosed();
+        return;
+    }
     if (resultUIOverlay) resultUIOverlay->Show(true);
     PlaySFX(SFX_result.get());
 }

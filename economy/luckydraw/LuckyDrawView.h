@@ -13,6 +13,7 @@ namespace engine {
 class Animator;
 class AudioClip;
 class Button;
+class Canvas;
 class Image;
 class RichText;
 } // namespace engine
@@ -61,6 +62,9 @@ public:
     UIOverlay* resultUIOverlay = nullptr;
     // Optional: the ball the machine lets out shows the prize's ball picture.
     engine::Image* ballImage = nullptr;
+    // Optional: the screen's canvas. A result due while the screen is closed (the player
+    // left during the animation) is not opened unseen; the draw button is given back.
+    engine::Canvas* screenCanvas = nullptr;
 
     // Animation cues.
     void ShowLuckyDrawResultPanel();

@@ -294,3 +294,19 @@ TEST_F(LuckyDrawScreenTest, TheMenuButtonOpensTheScreenAndTheBackButtonOrKeyClos
         EXPECT_EQ(back->AnchoredPosition(), rest);
     }
 }
+
+TEST_F(LuckyDrawScreenTest, LeavingDuringTheAnimationOpensNoUnseenResult) {
+    Tap(Named(LuckyDrawPrefab::DRAW_BUTTON_NAME));
+    adverts.OnRewardedCompleted.Invoke();
+    const int diamonds = Account().DiamondAmount();
+    Step();
+    Tap(Named(LuckyDrawPrefab::BACK_BUTTON_NAME));
+    Step(12);
+    EXPECT_EQ(UIManager::Instance()->PeekOverlay(), nullptr) << "the back key still reaches the menu";
+    EXPECT_EQ(Account().DiamondAmount(), diamonds) << "the prize stays paid";
+
+    Tap(entry);
+    Step(6);
+    EXPECT_TRUE(ButtonNamed(LuckyDrawPrefab::DRAW_BUTTON_NAME)->Interactable());
+    EXPECT_EQ(QuotaLine(), "Draws left today: 4/5");
+}
