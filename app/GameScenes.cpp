@@ -26,6 +26,7 @@
 #include "app/start/StartScene.h"
 #include "app/trialend/TrialEndSceneBehaviour.h"
 #include "content/story/StoryContentTypes.h"
+#include "economy/luckydraw/LuckyDrawItemModel.h"
 #include "content/story/StorySceneModel.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/text/Localization.h"
@@ -185,6 +186,7 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     RegisterStoryContentTypes(engine::Assets::System());
     // The gift item catalogue (economy/gifting).
     GiftingItemCatalog::RegisterLoader(engine::Assets::System());
+    LuckyDrawItemModel::Register(engine::Assets::System());
 
     // A language asked for on the command line is in force before any scene picks one;
     // one the game does not offer is named in a warning and the run chooses as without it.

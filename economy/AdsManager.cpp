@@ -24,15 +24,23 @@ void AdsManager::ShowAds(AdsRequester* requester) {
     if (requester) requester->RequestAds();
 }
 
-void AdsManager::OnEnable() {
-    engine::AdvertService* service = engine::AdvertService::Current();
-    if (!service) {
+void AdsManager::OnEnable() { Listen(); }
+
+// A scene that builds the app's root itself (a designer starting in the menu) wakes the
+// service after this manager; by the scene's first frame it is there.
+void AdsManager::Start() {
+    if (!completed_.Connected() && !Listen()) {
         engine::Log::Warning("AdsManager: no advertising service; adverts are never shown");
-        return;
     }
+}
+
+bool AdsManager::Listen() {
+    engine::AdvertService* service = engine::AdvertService::Current();
+    if (!service) return false;
     completed_ = service->OnRewardedCompleted.Subscribe([this] { OnRewardedCompleted(); });
     skipped_ = service->OnRewardedSkipped.Subscribe([this] { OnRewardedSkipped(); });
     interstitialCompleted_ = service->OnInterstitialCompleted.Subscribe([this] { OnInterstitialCompleted(); });
+    return true;
 }
 
 void AdsManager::OnDisable() {

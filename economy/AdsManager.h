@@ -24,9 +24,12 @@ public:
     static void ShowAds(AdsRequester* requester);
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
+    // Subscribes to the current service's outcomes; false when there is none.
+    bool Listen();
     void OnRewardedCompleted();
     void OnRewardedSkipped();
     void OnInterstitialCompleted();

@@ -14,6 +14,7 @@
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
 #include "app/sidestories/SideStoryPanelPrefab.h"
+#include "economy/luckydraw/LuckyDrawPrefab.h"
 #include "economy/AdsManager.h"
 #include "app/localisation/LocalizationAssets.h"
 #include "chapters/ChapterSelectionController.h"
@@ -220,6 +221,12 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
                                                           UITheme::ButtonKind::Secondary, UIButtonCategory::Default,
                                                           "UI_MAIN_MENU_GIFTING");
     view->giftingMenu = UICharacterGiftingPrefab::Build(scene, gifting).menu;
+    // The lucky draw: its entrance beside the settings, its screen over the menu (--panel LuckyDraw).
+    AdvancedButton* luckyDrawButton = AppViews::AddLabelledButton(
+        areas.mainUI, LuckyDrawPrefab::MENU_BUTTON_NAME, {right - 740.0f, -470.0f}, {300.0f, 96.0f},
+        UITheme::ButtonKind::Secondary, UIButtonCategory::Default, "UI_MAIN_MENU_LUCKY_DRAW");
+    luckyDrawButton->gameObject()->GetComponentInChildren<RichText>(true)->SetWrap(false); // one line, shrunk to fit
+    view->luckyDrawMenu = LuckyDrawPrefab::Build(scene, luckyDrawButton).menu;
     MainMenuGuidePrefab::Build(scene, canvas, areas);
     canvasObject->SetActive(true);
 }

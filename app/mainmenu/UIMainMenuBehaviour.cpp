@@ -58,7 +58,8 @@ void UIMainMenuBehaviour::Update() {
 }
 
 const std::vector<std::string>& UIMainMenuBehaviour::PanelNames() {
-    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery", "Gifting"};
+    static const std::vector<std::string> names {"Settings", "ChapterSelection", "SideStory", "Gallery", "Gifting",
+                                                   "LuckyDraw"};
     return names;
 }
 
@@ -81,6 +82,10 @@ bool UIMainMenuBehaviour::OpenPanel(const std::string& name) {
     }
     if (name == "Gifting" && giftingMenu) {
         giftingMenu->Show(true);
+        return true;
+    }
+    if (name == "LuckyDraw" && luckyDrawMenu) {
+        luckyDrawMenu->Show(true);
         return true;
     }
     std::string known;

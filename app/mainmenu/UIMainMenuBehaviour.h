@@ -72,6 +72,8 @@ public:
     UIMenu* chapterSelectionMenu = nullptr;
     // The gifting screen (--panel Gifting).
     UIMenu* giftingMenu = nullptr;
+    // The lucky draw's menu (--panel LuckyDraw).
+    UIMenu* luckyDrawMenu = nullptr;
     // A panel to open when the menu starts (the designers' --panel); empty: none.
     std::string openPanelAtStart;
 

@@ -145,3 +145,17 @@ TEST_F(AdsManagerTest, TheStoryTicketAdvertGivesTheTicketOrSaysItWasNotWatched) 
     EXPECT_EQ(Notices(), (std::vector<std::string>{"The advert was not watched to the end, so no ticket was given.",
                                                    "Thanks for watching! You received 1 story ticket."}));
 }
+
+TEST_F(AdsManagerTest, AManagerThatWokeBeforeTheServiceHearsItFromTheFirstFrame) {
+    engine::AdvertService::SetCurrent(nullptr);
+    engine::GameObject* early = scene->CreateGameObject("EarlyAdsManager");
+    early->SetActive(false);
+    early->AddComponent<AdsManager>();
+    manager->SetEnabled(false);
+    early->SetActive(true); // no service yet
+    engine::AdvertService::SetCurrent(&service);
+    Step(); // Start
+    AdsManager::ShowAds(a);
+    service.OnRewardedCompleted.Invoke();
+    EXPECT_EQ(journal, std::vector<std::string>{"a complete"});
+}
