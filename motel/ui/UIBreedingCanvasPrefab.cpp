@@ -141,16 +141,17 @@ UIBreedingOperationPanel* BuildOperationCard(Transform* canvas) {
     return panel;
 }
 
-// A gift item's icon in the reward: a soft rounded slot with the picture in its first child.
+// A gift item's icon in the reward: a soft rounded slot (the icon's own image, drawn
+// behind its children) with the picture in its first child.
 PrefabPtr RewardIconTemplate() {
     return std::make_shared<Prefab>("RewardItemIcon", [](GameObject& root) {
         auto* rect = root.AddComponent<RectTransform>();
         rect->SetSizeDelta(REWARD_ICON_CELL);
-        RectTransform* picture = UIStyle::AddRect(&*root.transform(), "Picture", {0.0f, 0.0f}, {108.0f, 108.0f});
-        picture->gameObject()->AddComponent<Image>()->SetRaycastTarget(false);
-        UIStyle::AddRoundedImage(UIStyle::AddStretched(root.transform(), "Slot"), UIStyle::ACCENT_SOFT, 28)
-            ->SetRaycastTarget(false);
-        root.transform()->GetChild(1)->SetSiblingIndex(0);
+        UIStyle::AddRoundedImage(rect, UIStyle::ACCENT_SOFT, 28)->SetRaycastTarget(false);
+        RectTransform* picture = UIStyle::AddRect(rect, "Picture", {0.0f, 0.0f}, {108.0f, 108.0f});
+        auto* image = picture->gameObject()->AddComponent<Image>();
+        image->SetRaycastTarget(false);
+        image->SetPreserveAspect(true);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "economy/RewardedVideoAdsRequester.h"
 #include "engine/services/AdvertService.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
@@ -212,4 +214,23 @@ TEST_F(BreedingSceneViewsTest, TheBarShowsMaxAtTheTopLevelAndTheBackButtonLeaves
     Press(UIBreedingCanvasPrefab::BACK_BUTTON_NAME);
     Step(4);
     EXPECT_TRUE(menu);
+}
+
+TEST_F(BreedingSceneViewsTest, EachRewardIconShowsItsItemPictureInFrontOfItsSlot) {
+    engine::PreferenceStore::SetInt(TutorialBreeding::BREEDING_TUTORIAL_KEY, 1);
+    BuildMotel();
+    auto picture = engine::Sprite::Create(engine::Texture::CreateSolid(8, 8, engine::Color::White()), {0, 0, 8, 8}, {0.5f, 0.5f});
+    views.rewardPanel->SetRewardPanel({picture, picture}, 100, 60);
+    Step(2);
+
+    ASSERT_EQ(views.rewardPanel->Icons().size(), 2u);
+    for (engine::GameObject* icon : views.rewardPanel->Icons()) {
+        ASSERT_GT(icon->transform()->ChildCount(), 0);
+        auto* shown = icon->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetSprite(), picture) << "the picture goes in the icon's first child";
+        // The slot is the icon's own image, drawn before (behind) its children.
+        EXPECT_NE(icon->GetComponent<engine::Image>(), nullptr);
+        EXPECT_NE(icon->GetComponent<engine::Image>()->GetSprite(), picture);
+    }
 }
