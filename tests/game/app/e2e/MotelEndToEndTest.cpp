@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/support/GameProcess.h"
 
 namespace fs = std::filesystem;
@@ -22,8 +24,8 @@ int MotelCountOf(const std::vector<std::string>& log, const std::string& prefix)
 // closes its tutorial, starts the first operation (15 minutes) and quits. An hour later
 // by the game's clock they come back: the operation pays on entry, the reward shows and
 // is collected, and the save files hold the coins, the experience, the gifts and no
-// pending operation.
-TEST(MotelEndToEndTest, AnOperationStartedBeforeQuittingPaysOnceWhenThePlayerComesBackLater) {
+// pending operation. Then a lucky draw paid by an advert, and one gift given to a friend.
+TEST(MotelEndToEndTest, AnOperationPaysOnceAfterARestartThenALuckyDrawAndAGiftReachTheRecords) {
     if (!fs::exists(game_process::GameExecutable())) GTEST_SKIP() << "the game executable is not built";
     const fs::path folder = fs::temp_directory_path() / ("motel-e2e-" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -65,20 +67,42 @@ TEST(MotelEndToEndTest, AnOperationStartedBeforeQuittingPaysOnceWhenThePlayerCom
     EXPECT_TRUE(game_process::Has(account, R"("motelLv":1,"motelCurrentExp":100)")) << account;
     EXPECT_TRUE(game_process::Has(game_process::ReadText(data / "breedingOperationRecord.dat"),
                                   R"({"pendingOperationStartTime":"","pendingOperationID":-1})"));
-    // The gifts need the gift catalogue in the content; without it the motel says so and pays the rest.
-    const fs::path catalogue = game_process::GameExecutable().parent_path().parent_path() / "content" / "economy" /
-                               "gifting" / "catalog.json";
-    const std::string gifts = game_process::ReadText(data / "characterGiftingRecord.dat");
-    if (fs::exists(catalogue)) {
-        EXPECT_EQ(MotelCountOf(log, "[info] Operation rewarded item["), 2);
-        EXPECT_TRUE(game_process::Has(gifts, R"("quantity")")) << gifts;
-    } else {
-        EXPECT_EQ(MotelCountOf(log, "[info] Operation rewarded item["), 0);
-        EXPECT_TRUE(std::find(log.begin(), log.end(),
-                              "[warning] The motel found no gift item catalogue (label GiftingItemModel); operations "
-                              "draw no items.") != log.end());
-    }
+    EXPECT_EQ(MotelCountOf(log, "[info] Operation rewarded item["), 2);
+    const nlohmann::json gifts = nlohmann::json::parse(game_process::ReadText(data / "characterGiftingRecord.dat"));
+    ASSERT_FALSE(gifts["giftingItemRecordModels"].empty()) << gifts.dump();
+    ASSERT_FALSE(gifts["characterGiftingRecordModels"].empty()) << "the first section makes friends: " << gifts.dump();
     EXPECT_TRUE(fs::exists(picture));
+
+    // Back in the menu: a lucky draw paid by the house advert (watched to its end), then
+    // one of the motel's gifts for the first friend.
+    const int itemID = gifts["giftingItemRecordModels"][0]["itemID"];
+    const int heldBefore = gifts["giftingItemRecordModels"][0]["quantity"];
+    const int characterID = gifts["characterGiftingRecordModels"][0]["characterID"];
+    status = game_process::Run(
+        folder, "--no-render --language en --adverts ready --tap StartButton@8 --tap LuckyDrawButton@11 "
+                "--tap LuckyDrawDrawButton@12.5 --tap LuckyDrawResultCloseButton@21 --tap LuckyDrawBackButton@22 "
+                "--tap GiftingButton@23 --tap GiftingSlot_" + std::to_string(characterID) + "@25 --tap GiftingItem_" +
+                    std::to_string(itemID) + "_0@27 --tap GiftingSendButton@28 --tap GiftingConfirmButton@29 --frames 1920");
+    ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
+    log = game_process::ReadLines(folder / "log.txt");
+    game_process::ExpectInOrder(log, {"[info] Tapping LuckyDrawDrawButton.", "[info] Tapping LuckyDrawResultCloseButton.",
+                                      "[info] Tapping GiftingConfirmButton."});
+    EXPECT_EQ(MotelCountOf(log, "[info] Lucky draw result: [TYPE] DIAMOND, [QUANTITY] "), 1);
+    game_process::ExpectNoErrors(log);
+    const nlohmann::json after = nlohmann::json::parse(game_process::ReadText(data / "playerAcRecord.dat"));
+    EXPECT_EQ(after["luckyDrawQuota"], 4);
+    EXPECT_GT(after["diamondAmount"].get<int>(), 0);
+    const nlohmann::json given = nlohmann::json::parse(game_process::ReadText(data / "characterGiftingRecord.dat"));
+    int held = 0;
+    for (const auto& entry : given["giftingItemRecordModels"]) {
+        if (entry["itemID"] == itemID) held = entry["quantity"];
+    }
+    EXPECT_EQ(held, heldBefore - 1) << given.dump();
+    const auto& friendRecord = given["characterGiftingRecordModels"][0];
+    EXPECT_GT(friendRecord["giftingLv"].get<int>() * 1000 + friendRecord["giftingLvCurrentExp"].get<int>(),
+              gifts["characterGiftingRecordModels"][0]["giftingLv"].get<int>() * 1000 +
+                  gifts["characterGiftingRecordModels"][0]["giftingLvCurrentExp"].get<int>())
+        << given.dump();
     if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }
 
