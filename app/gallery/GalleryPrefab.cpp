@@ -89,16 +89,7 @@ Image* AddImage(RectTransform* rect, Color color, bool takesTouches = false) {
 
 // A pill button at the top-left corner: an arrow and a label; `label` receives the label.
 AdvancedButton* AddBackButton(Transform* parent, const std::string& name, const std::string& key, RichText** label) {
-    UITheme::ButtonParts parts = UITheme::AddButton(parent, name, {0.0f, 0.0f}, BACK_BUTTON_SIZE,
-                                                    UITheme::ButtonKind::Secondary, UIButtonCategory::Default_UI_Back);
-    auto* rect = static_cast<RectTransform*>(parts.button->transform());
-    rect->SetAnchorMin({0.0f, 1.0f});
-    rect->SetAnchorMax({0.0f, 1.0f});
-    rect->SetAnchoredPosition(BACK_BUTTON_REST);
-    RectTransform* arrow = UIStyle::AddRect(rect, "Arrow", {-BACK_BUTTON_SIZE.x * 0.5f + 44.0f, 2.0f}, {48.0f, 80.0f});
-    UIStyle::AddLabel(arrow, "\xE2\x80\xB9", UIStyle::BUTTON_LABEL_SIZE + 14.0f, UIStyle::ACCENT, true);
-    parts.labelRect->SetAnchoredPosition({24.0f, 0.0f});
-    parts.labelRect->SetSizeDelta({-96.0f, 0.0f});
+    UITheme::ButtonParts parts = UITheme::AddCornerBackButton(parent, name, BACK_BUTTON_SIZE);
     RichText* text = key.empty() ? UIStyle::AddLabel(parts.labelRect, "", UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK, true)
                                  : LocalizedLabel::Add(parts.labelRect, key, UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK,
                                                        LocalizedLabel::Style::Heading);

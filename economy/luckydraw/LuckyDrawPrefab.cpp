@@ -112,15 +112,7 @@ void AddAdvertMark(Transform* button, Vector2 position) {
 
 // The pill at the top-left corner: an arrow and "Back".
 AdvancedButton* AddBackButton(Transform* parent) {
-    UITheme::ButtonParts parts = UITheme::AddButton(parent, LuckyDrawPrefab::BACK_BUTTON_NAME, {0.0f, 0.0f},
-                                                    BACK_BUTTON_SIZE, UITheme::ButtonKind::Secondary,
-                                                    UIButtonCategory::Default_UI_Back);
-    auto* rect = static_cast<RectTransform*>(parts.button->transform());
-    Anchor(rect, {0.0f, 1.0f}, {UITheme::SCREEN_MARGIN + BACK_BUTTON_SIZE.x * 0.5f, -UITheme::SCREEN_MARGIN - 48.0f});
-    RectTransform* arrow = UIStyle::AddRect(rect, "Arrow", {-BACK_BUTTON_SIZE.x * 0.5f + 44.0f, 2.0f}, {48.0f, 80.0f});
-    AddText(arrow, UIStyle::BUTTON_LABEL_SIZE + 14.0f, UIStyle::ACCENT, true)->SetText("\xE2\x80\xB9");
-    parts.labelRect->SetAnchoredPosition({24.0f, 0.0f});
-    parts.labelRect->SetSizeDelta({-96.0f, 0.0f});
+    UITheme::ButtonParts parts = UITheme::AddCornerBackButton(parent, LuckyDrawPrefab::BACK_BUTTON_NAME, BACK_BUTTON_SIZE);
     AddKeyLabel(parts.labelRect, "UI_BACK", UIStyle::BUTTON_LABEL_SIZE, UIStyle::INK, true)->SetWrap(false);
     return parts.button;
 }

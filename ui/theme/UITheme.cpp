@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "ui/buttons/AdvancedButton.h"
 #include "ui/buttons/UIButtonClickEffect.h"
+#include "ui/UIStyle.h"
 #include "ui/theme/UISwitch.h"
 
 using namespace engine;
@@ -137,4 +139,17 @@ Slider* UITheme::AddSlider(Transform* parent, const std::string& name, Vector2 p
     slider->SetFillRect(fill);
     slider->SetHandleRect(handle);
     return slider;
+}
+
+UITheme::ButtonParts UITheme::AddCornerBackButton(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+    ButtonParts parts = AddButton(parent, name, {0.0f, 0.0f}, size, ButtonKind::Secondary, UIButtonCategory::Default_UI_Back);
+    auto* rect = static_cast<engine::RectTransform*>(parts.button->transform());
+    rect->SetAnchorMin({0.0f, 1.0f});
+    rect->SetAnchorMax({0.0f, 1.0f});
+    rect->SetAnchoredPosition({SCREEN_MARGIN + size.x * 0.5f, -SCREEN_MARGIN - size.y * 0.5f});
+    engine::RectTransform* arrow = UIStyle::AddRect(rect, "Arrow", {-size.x * 0.5f + 44.0f, 2.0f}, {48.0f, 80.0f});
+    UIStyle::AddLabel(arrow, "\xE2\x80\xB9", UIStyle::BUTTON_LABEL_SIZE + 14.0f, UIStyle::ACCENT, true)->SetRaycastTarget(false);
+    parts.labelRect->SetAnchoredPosition({24.0f, 0.0f});
+    parts.labelRect->SetSizeDelta({-96.0f, 0.0f});
+    return parts;
 }

@@ -79,6 +79,10 @@ public:
     static ButtonParts AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                  engine::Vector2 size, ButtonKind kind,
                                  UIButtonCategory category = UIButtonCategory::Default);
+    // The back pill of a full-screen panel: a secondary button of `size` resting at the
+    // top-left corner inside the screen margin, with the back arrow at its left;
+    // `labelRect` is the space beside the arrow, for the caller's label.
+    static ButtonParts AddCornerBackButton(engine::Transform* parent, const std::string& name, engine::Vector2 size);
 
     // An on/off switch (a Toggle with a UISwitch look) starting at `isOn`: a track of
     // SWITCH_SIZE centred in a TOUCH_HEIGHT strip that takes the touches.
