@@ -104,10 +104,11 @@ AdvancedButton* AddKeyButton(Transform* parent, const std::string& name, Vector2
 }
 
 // The small "AD" tag on the buttons whose press plays an advert.
-void AddAdvertMark(Transform* button, Vector2 position) {
+GameObject* AddAdvertMark(Transform* button, Vector2 position) {
     RectTransform* mark = UIStyle::AddRect(button, "AdsText", position, {110.0f, 44.0f});
     UIStyle::AddRoundedImage(mark, UIStyle::INK, 20)->SetRaycastTarget(false);
     AddText(UIStyle::AddStretched(mark, "Label"), UITheme::CAPTION_SIZE - 8.0f, UIStyle::ON_ACCENT, true)->SetText("AD");
+    return mark->gameObject();
 }
 
 // The pill at the top-left corner: an arrow and "Back".
@@ -221,6 +222,7 @@ struct Result {
     RichText* description = nullptr;
     AdvancedButton* doubleButton = nullptr;
     RichText* doubleText = nullptr;
+    GameObject* doubleAdsMark = nullptr;
 };
 
 Result BuildResult(Transform* parent) {
@@ -239,7 +241,7 @@ Result BuildResult(Transform* parent) {
     result.doubleButton = AddKeyButton(panel, LuckyDrawPrefab::DOUBLE_BUTTON_NAME, {-150.0f, buttonsY}, {420.0f, 110.0f},
                                        UITheme::ButtonKind::Primary, "DOUBLE_REWARD_READY", &result.doubleText);
     result.doubleText->SetAutoSize(true, UITheme::CAPTION_SIZE - 6.0f, UIStyle::BUTTON_LABEL_SIZE);
-    AddAdvertMark(result.doubleButton->transform(), {160.0f, 46.0f});
+    result.doubleAdsMark = AddAdvertMark(result.doubleButton->transform(), {160.0f, 46.0f});
     AdvancedButton* close = AddKeyButton(panel, LuckyDrawPrefab::RESULT_CLOSE_BUTTON_NAME, {230.0f, buttonsY}, {260.0f, 110.0f},
                                          UITheme::ButtonKind::Secondary, "UI_CLOSE");
     result.popUp.overlay->closeButton = close;
@@ -374,6 +376,7 @@ LuckyDrawPrefab::Parts LuckyDrawPrefab::Build(Scene& scene, Button* openButton) 
     view->remainingQuotaText = card.quota;
     view->doubleRewardButton = result.doubleButton;
     view->doubleRewardText = result.doubleText;
+    view->doubleRewardAdsMark = result.doubleAdsMark;
     view->resultIconImage = result.icon;
     view->resultDescriptionText = result.description;
     view->resultUIOverlay = result.popUp.overlay;

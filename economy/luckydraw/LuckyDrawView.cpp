@@ -6,6 +6,7 @@
 #include "economy/EconomyNotice.h"
 #include "economy/luckydraw/LuckyDrawController.h"
 #include "economy/luckydraw/LuckyDrawItemModel.h"
+#include "engine/core/GameObject.h"
 #include "engine/animator/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
@@ -95,6 +96,7 @@ void LuckyDrawView::OnLuckyDrawSuccess(const LuckyDrawResultArgs& args) {
     doubleLabelKey = DOUBLE_REWARD_READY;
     WriteDoubleLabel();
     if (doubleRewardButton) doubleRewardButton->SetInteractable(true);
+    if (doubleRewardAdsMark) doubleRewardAdsMark->SetActive(true);
     if (animator && animator->IsActiveAndEnabled()) {
         animator->SetTrigger(DRAW_TRIGGER);
     } else {
@@ -131,6 +133,7 @@ void LuckyDrawView::OnDoubleRewardSuccess(const LuckyDrawItemModel& prize) {
     WriteResult();
     doubleLabelKey = DOUBLE_REWARD_SUCCEED;
     WriteDoubleLabel();
+    if (doubleRewardAdsMark) doubleRewardAdsMark->SetActive(false);
 }
 
 void LuckyDrawView::OnResultClosed() { SetDrawButtonEnabled(luckyDrawController && luckyDrawController->LuckyDrawQuota() > 0); }

@@ -14,6 +14,7 @@ class Animator;
 class AudioClip;
 class Button;
 class Canvas;
+class GameObject;
 class Image;
 class RichText;
 } // namespace engine
@@ -56,6 +57,8 @@ public:
     engine::Image* luckyDrawButtonImage = nullptr;
     engine::Button* doubleRewardButton = nullptr;
     engine::RichText* doubleRewardText = nullptr;
+    // Optional: the doubling button's "AD" mark, gone once the prize is doubled.
+    engine::GameObject* doubleRewardAdsMark = nullptr;
     engine::RichText* remainingQuotaText = nullptr;
     engine::Image* resultIconImage = nullptr;
     engine::RichText* resultDescriptionText = nullptr;

@@ -152,6 +152,8 @@ TEST_F(LuckyDrawScreenTest, AWatchedDoublingPaysOnceAndShowsTheTotalInColour) {
     EXPECT_EQ(Account().DiamondAmount(), 2 * quantity);
     EXPECT_EQ(ResultText(), "<color=#E75D89>" + std::to_string(2 * quantity) + "</color> Diamonds");
     EXPECT_EQ(parts.view->doubleRewardText->GetText(), "Doubled!");
+    ASSERT_NE(parts.view->doubleRewardAdsMark, nullptr);
+    EXPECT_FALSE(parts.view->doubleRewardAdsMark->ActiveSelf()) << "no advert left to watch for this prize";
     EXPECT_EQ(Account().LuckyDrawQuota(), 4);
 
     Tap(doubling->gameObject());
