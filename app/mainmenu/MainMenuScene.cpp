@@ -9,7 +9,6 @@
 #include "app/localisation/LocalizedLabel.h"
 #include "app/settings/GameSettingsPanel.h"
 #include "app/mainmenu/ChapterSelectionEntry.h"
-#include "app/mainmenu/LockedFunctionButton.h"
 #include "motel/MotelEntrance.h"
 #include "app/mainmenu/MainMenuGuidePrefab.h"
 #include "app/mainmenu/UIMainMenuBehaviour.h"
@@ -62,8 +61,7 @@ AdvancedButton* AddCoreButton(RectTransform* group, const std::string& name, flo
 
 RichText* LabelOf(AdvancedButton* button) { return button->gameObject()->GetComponentInChildren<RichText>(); }
 
-// The two groups of core buttons; only one shows at a time. Functions that are not open
-// yet say so when pressed.
+// The two groups of core buttons; only one shows at a time.
 void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSectionFinished) {
     RectTransform* start = UIStyle::AddRect(canvas, "StartCoreButtons", {COLUMN_X, -120.0f}, {CORE_BUTTON_SIZE.x, 600.0f});
     AdvancedButton* first = AddCoreButton(start, MainMenuScene::START_BUTTON_NAME, 140.0f, UITheme::ButtonKind::Primary,
@@ -73,18 +71,13 @@ void BuildCoreButtons(Transform* canvas, UIMainMenuBehaviour& view, bool firstSe
     float y = 2.0f * CORE_BUTTON_STEP;
     AdvancedButton* later = AddCoreButton(full, MainMenuScene::START_BUTTON_NAME, y, UITheme::ButtonKind::Primary,
                                           "UI_START_GAME");
-    const std::pair<const char*, const char*> locked[] = {
+    const std::pair<const char*, const char*> functions[] = {
         {"ChapterSelectionButton", "UI_MAIN_MENU_CHAPTERS"}, {"GalleryButton", "UI_MAIN_MENU_GALLERY"},
         {"MotelButton", "UI_MAIN_MENU_MOTEL"}};
-    for (const auto& [name, key] : locked) {
+    for (const auto& [name, key] : functions) {
         y -= CORE_BUTTON_STEP;
         AdvancedButton* button = AddCoreButton(full, name, y, UITheme::ButtonKind::Secondary, key);
-        // The chapter selection and the gallery are open (their builders bind them).
-        if (std::string(name) != ChapterSelectionEntry::BUTTON_NAME && std::string(name) != GalleryPrefab::MENU_BUTTON_NAME &&
-            std::string(name) != MotelEntrance::BUTTON_NAME) {
-            button->gameObject()->AddComponent<LockedFunctionButton>();
-        }
-        // The motel opens its own scene.
+        // The chapter selection and the gallery are bound by their builders; the motel opens its own scene.
         if (std::string(name) == MotelEntrance::BUTTON_NAME) MotelEntrance::Bind(button);
     }
     // The side stories open their own screen (built with the menu, see Build).
