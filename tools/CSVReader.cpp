@@ -512,12 +512,18 @@ void CSVReader::ReadAssetFields(std::span<const std::string> fieldNames, std::sp
     if (hasInitialValueType) {
         initialValueType = FieldTypeFromName(values[static_cast<std::size_t>(initialValueTypeColumn - fieldNames.begin())]);
     }
-    fields.reserve(fields.size() + fieldNames.size());
+    auto skipped = [&](std::size_t j) {
+        const std::string& name = fieldNames[j];
+        return name.empty() || values[j] == OMIT || std::find(ignore.begin(), ignore.end(), name) != ignore.end();
+    };
+    // Exactly the fields kept: a story holds hundreds of thousands of entries, and a list
+    // grown by doubling (or sized for every column) would leave half of each unused.
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < fieldNames.size(); ++j) kept += skipped(j) ? 0 : 1;
+    fields.reserve(fields.size() + kept);
     for (std::size_t j = 0; j < fieldNames.size(); ++j) {
         const std::string& name = fieldNames[j];
-        if (name.empty() || values[j] == OMIT || std::find(ignore.begin(), ignore.end(), name) != ignore.end()) {
-            continue;
-        }
+        if (skipped(j)) continue;
         FieldType type;
         if (hasInitialValueType && name == INITIAL_VALUE_COLUMN) {
             type = initialValueType;
@@ -570,6 +576,8 @@ void CSVReader::ReadDialogueEntries(dialogue::DialogueDatabase& database, bool a
         }
         conversation->dialogueEntries.push_back(std::move(entry));
     }
+    // The lists grew by doubling; a large story would keep up to half of each unused.
+    for (dialogue::Conversation& conversation : database.conversations) conversation.dialogueEntries.shrink_to_fit();
 }
 
 namespace {
