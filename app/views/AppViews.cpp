@@ -36,7 +36,9 @@ AdvancedButton* AppViews::AddLabelledButton(Transform* parent, const std::string
 }
 
 std::shared_ptr<Sprite> AppViews::ContentSprite(const std::string& relative) {
-    return Sprite::Load((Assets::ContentDirFromEnvironment() / relative).string());
+    // Decoded on a worker while the rest of the scene is built, side by side with the
+    // scene's other pictures.
+    return Sprite::LoadAhead((Assets::ContentDirFromEnvironment() / relative).string());
 }
 
 GameObject* AppViews::AddCanvas(Scene& scene, const std::string& name, int sortOrder, Transform* parent) {

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/app/AnimatorBindings.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -41,6 +48,28 @@ void OnInterrupt(int) { interrupted = true; }
 // Longest frame a window run accepts, so a stall (a dragged window, a debugger) does
 // not teleport every animation.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
+
+// Seconds since this process was started, from the kernel's record of its start (Linux;
+// elsewhere, or when it cannot be read, nothing).
+std::optional<double> SecondsSinceProcessStart() {
+#ifdef __linux__
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces; the fields after it are plain numbers.
+    std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+        if (i != 22) continue;
+        timespec now {};
+        if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+        const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+    }
+#endif
+    return std::nullopt;
+}
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -155,6 +184,13 @@ void Engine::Step() {
     RunFrame(*scenes_, {backend_.get(), audio_.get(), render});
     lastFrameDrawn_ = render;
     lastFramePresented_ = render && backend_ && !RenderSystem::LastFrame().skipped;
+    if (lastFramePresented_ && !firstFrameLogged_) {
+        // How long a player waits for the first picture (the kernel counts in hundredths).
+        firstFrameLogged_ = true;
+        if (std::optional<double> seconds = SecondsSinceProcessStart()) {
+            Log::Info(Format("First frame presented {0} s after the process started", std::round(*seconds * 100.0) / 100.0));
+        }
+    }
     if (lastFramePresented_ && presentLog_.is_open()) {
         // Frame, its time since the start, and the milliseconds it took to compute and present.
         double costMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - computeStart).count();

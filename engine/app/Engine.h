@@ -74,6 +74,7 @@ private:
     bool renderingEnabled_ = true;
     bool lastFrameDrawn_ = false;
     bool lastFramePresented_ = false;
+    bool firstFrameLogged_ = false;
     FramePacer pacer_;
     double waitedSeconds_ = 0.0; // slept on purpose since the last frame, exempt from the stall clamp
     std::ofstream presentLog_;

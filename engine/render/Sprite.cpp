@@ -47,6 +47,10 @@ std::shared_ptr<Sprite> Sprite::LoadWhenDrawn(const std::string& path, Vector2 p
     return FromTexture(Texture::LoadWhenDrawn(path), path, pivot, pixelsPerUnit);
 }
 
+std::shared_ptr<Sprite> Sprite::LoadAhead(const std::string& path, Vector2 pivot, float pixelsPerUnit) {
+    return FromTexture(Texture::LoadAhead(path), path, pivot, pixelsPerUnit);
+}
+
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, const std::string& path, Vector2 pivot,
                                             float pixelsPerUnit) {
     if (!texture) return nullptr;

@@ -33,6 +33,9 @@ public:
     // The same, its pixels decoded when first drawn (Texture::LoadWhenDrawn).
     static std::shared_ptr<Sprite> LoadWhenDrawn(const std::string& path, Vector2 pivot = {0.5f, 0.5f},
                                                  float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
+    // The same, decoded on a worker from now on (Texture::LoadAhead).
+    static std::shared_ptr<Sprite> LoadAhead(const std::string& path, Vector2 pivot = {0.5f, 0.5f},
+                                             float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     Rect PixelRect() const { return rect_; }

@@ -33,11 +33,16 @@ Texture::Texture(int width, int height, std::string path)
     : width_(width), height_(height), name_(std::move(path)), id_(NextTextureId()) {}
 
 Texture::~Texture() {
+    if (decodeRequested_) PictureDecoder::Release(name_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
 void Texture::TakePixels() const {
     SDL_Surface* loaded = PictureDecoder::Take(name_);
+    if (decodeRequested_) {
+        PictureDecoder::Release(name_);
+        decodeRequested_ = false;
+    }
     if (!loaded) loaded = IMG_Load(name_.c_str());
     if (loaded && loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -94,6 +99,16 @@ std::shared_ptr<Texture> Texture::LoadWhenDrawn(const std::string& path) {
     auto pending = std::shared_ptr<Texture>(new Texture(w, h, path));
     files[path] = pending;
     return pending;
+}
+
+std::shared_ptr<Texture> Texture::LoadAhead(const std::string& path) {
+    if (IsLoaded(path)) return Load(path);
+    std::shared_ptr<Texture> texture = LoadWhenDrawn(path);
+    if (texture && !texture->surface_ && !texture->decodeRequested_) {
+        PictureDecoder::Request(path);
+        texture->decodeRequested_ = true;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {

@@ -29,6 +29,10 @@ public:
     // The same, but a PNG that nobody decoded ahead is only decoded when its pixels are
     // first needed: pictures of panels that may never open cost nothing until shown.
     static std::shared_ptr<Texture> LoadWhenDrawn(const std::string& path);
+    // The same, with the PNG decoded on a PictureDecoder worker from now on: a scene
+    // that names its pictures while it is built has them decoded side by side, and the
+    // first draw only waits for a decode still running.
+    static std::shared_ptr<Texture> LoadAhead(const std::string& path);
     // True while a texture loaded from `path` is alive (Load would hand it out again).
     static bool IsLoaded(const std::string& path);
     // Takes ownership of a surface (converted to ARGB8888 if needed); null on failure.
@@ -60,6 +64,9 @@ private:
     void TakePixels() const;
 
     mutable SDL_Surface* surface_ = nullptr;
+    // This texture asked the PictureDecoder for its pixels (LoadAhead) and lets go of
+    // that request once it has them, or when it goes first.
+    mutable bool decodeRequested_ = false;
     int width_ = 0;
     int height_ = 0;
     std::string name_;

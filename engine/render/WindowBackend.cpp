@@ -1,5 +1,7 @@
 #include "engine/render/WindowBackend.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -50,6 +52,21 @@ bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
            text.find("Software Rasterizer") != std::string::npos;
 }
 
+// False when this machine plainly has no graphics device for OpenGL to use: on Linux
+// every GPU driver offers a DRI render node or an NVIDIA device file. Trying OpenGL
+// there would only load Mesa's CPU rasteriser (a tenth of a second) to be told so.
+bool MayHaveGraphicsDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"}) {
+        if (std::filesystem::exists(device, error)) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings) {
@@ -66,14 +83,20 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
         return nullptr;
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    SDL_Renderer* renderer = nullptr;
+    if (!MayHaveGraphicsDevice()) {
+        Log::Info("No graphics device; drawing in software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    }
     if (renderer && RasterisesOnTheCpu(renderer)) {
         Log::Info("The graphics driver rasterises on the CPU; drawing in software instead");
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         // The window's surface then goes to the screen as it is, not through OpenGL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else if (!renderer) {
+    } else if (!renderer && MayHaveGraphicsDevice()) {
         Log::Warning(std::string("No hardware renderer (") + SDL_GetError() + "); drawing in software");
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
