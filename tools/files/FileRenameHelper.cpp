@@ -1,6 +1,10 @@
 #include "tools/files/FileRenameHelper.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <system_error>
@@ -33,6 +37,23 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+// Renames without ever replacing a file that appeared at `to` since the batch was
+// checked: the kernel refuses a taken name where it can, else the name is checked again.
+void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) {
+        error = std::error_code(errno, std::generic_category());
+        return;
+    }
+#endif
+    if (Exists(to)) {
+        error = std::make_error_code(std::errc::file_exists);
+        return;
+    }
+    fs::rename(from, to, error);
 }
 
 bool IsPlainFileName(const std::string& name) {
@@ -115,7 +136,7 @@ private:
             if (!Move(plan.companionFrom, plan.companionTo)) {
                 // Keep the pair together: put the file back under its old name.
                 std::error_code error;
-                fs::rename(plan.to, plan.from, error);
+                RenameNoReplace(plan.to, plan.from, error);
                 return;
             }
             ++outcome_.renamed;
@@ -124,7 +145,7 @@ private:
 
     bool Move(const fs::path& from, const fs::path& to) {
         std::error_code error;
-        fs::rename(from, to, error);
+        RenameNoReplace(from, to, error);
         if (error) {
             return Stop(engine::Format("Rename of {0} to {1} failed: {2}; {3} files were renamed before it.",
                                        from.string(), to.string(), error.message(), outcome_.renamed));
