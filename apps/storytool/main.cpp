@@ -2,6 +2,8 @@
 //   storytool check FILE.csv                     problems with line numbers; exit 1 if any
 //   storytool dump FILE.csv                      the imported database as JSON
 //   storytool play FILE.csv "Title" [--choose 2,1]   plays a conversation in the terminal
+//   storytool texts export|import FILE.csv [TABLE.json ...]   the text tables as one sheet
+//   storytool rename DIR --ext EXT (--prefix P | --replace OLD NEW)   renames asset files
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -10,6 +12,7 @@
 
 #include "CheckCommand.h"
 #include "DumpCommand.h"
+#include "TextsAndRenameCommands.h"
 #if __has_include("PlayCommand.h")
 #include "PlayCommand.h"
 #define STORYTOOL_HAS_PLAY 1
@@ -21,7 +24,11 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: storytool check FILE.csv\n"
                  "       storytool dump FILE.csv\n"
-                 "       storytool play FILE.csv \"Title\" [--choose 2,1]\n");
+                 "       storytool play FILE.csv \"Title\" [--choose 2,1]\n"
+                 // Text tables and asset files.
+                 "       storytool texts export OUT.csv [TABLE.json ...] [--data DIR]\n"
+                 "       storytool texts import IN.csv [TABLE.json ...] [--data DIR]\n"
+                 "       storytool rename DIR --ext EXT (--prefix P | --replace OLD NEW)\n");
     return 2;
 }
 
@@ -39,6 +46,9 @@ int Run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "check") return RunCheckCommand(args);
     if (command == "dump") return RunDumpCommand(args);
     if (command == "play") return RunPlay(args);
+    // Text tables and asset files.
+    if (command == "texts") return RunTextsCommand(args);
+    if (command == "rename") return RunRenameCommand(args);
     return Usage();
 }
 
