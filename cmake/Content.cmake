@@ -45,6 +45,18 @@ foreach(relative IN LISTS content_sources)
       COMMAND ${RSVG_CONVERT} --format=png -o ${output} ${source}
       DEPENDS ${source}
       COMMENT "Rasterising ${relative}")
+    if(relative MATCHES "^art/story/cg/")
+      # The gallery's tiles show CGs small: a thumbnail beside each spares decoding the
+      # whole picture for a tile.
+      string(REGEX REPLACE "\\.svg$" ".thumb.png" relative_thumb ${relative})
+      set(thumb ${GAME_CONTENT_DIR}/${relative_thumb})
+      add_custom_command(OUTPUT ${thumb}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+        COMMAND ${RSVG_CONVERT} --format=png --width=480 --keep-aspect-ratio -o ${thumb} ${source}
+        DEPENDS ${source}
+        COMMENT "Rasterising the thumbnail of ${relative}")
+      list(APPEND content_outputs ${thumb})
+    endif()
   elseif(extension STREQUAL ".sound")
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/apps/soundgen/main.cpp)
       message(WARNING "No soundgen tool: ${relative} is not rendered")

@@ -1,5 +1,7 @@
 #include "chapters/gallery/UIGallery.h"
 
+#include <filesystem>
+
 #include "chapters/gallery/GalleryCGState.h"
 #include "chapters/gallery/GalleryController.h"
 #include "chapters/gallery/UIGalleryCGPanel.h"
@@ -25,6 +27,19 @@
 using namespace engine;
 
 namespace {
+
+// A tile shows the CG small: its thumbnail (made beside the picture by the content
+// build) when there is one, else the whole picture.
+std::shared_ptr<Sprite> TilePicture(const StoryCGModel& model) {
+    std::filesystem::path thumbnail = model.fullCG.File();
+    if (!thumbnail.empty()) {
+        thumbnail.replace_extension();
+        thumbnail += ".thumb.png";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(thumbnail, error)) return Sprite::LoadAhead(thumbnail.string());
+    }
+    return model.fullCG.Get();
+}
 
 constexpr const char* GALLERY_CG_LOCKED = "GALLERY_CG_LOCKED";
 // The panel's way back takes this long before the buttons return.
@@ -163,7 +178,7 @@ void UIGallery::OpenCGPanel(int category) {
     for (const StoryCGModel* model : models) {
         UIGalleryItem* item = uIGalleryCGPanel->SpawnCGItem();
         if (!item) break;
-        std::shared_ptr<Sprite> picture = model->fullCG.Get();
+        std::shared_ptr<Sprite> picture = TilePicture(*model);
         if (!picture) {
             Log::Warning(Format("CG[{0}] has no picture that can be shown; its gallery tile shows a placeholder.", model->id));
         }
@@ -191,7 +206,10 @@ void UIGallery::OnGalleryItemClicked(const std::string& id) {
         }
         break;
     }
-    case GalleryCGState::Viewable: uIGalleryCGPanel->FocusCG(model->fullCG.Get()); break;
+    case GalleryCGState::Viewable:
+        model->fullCG.DecodeAhead(); // the whole picture, on a worker, for its first draw
+        uIGalleryCGPanel->FocusCG(model->fullCG.Get());
+        break;
     case GalleryCGState::ToBePaid:
         // A picture that cannot be shown is never sold.
         if (!model->fullCG.Get()) {

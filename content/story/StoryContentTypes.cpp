@@ -46,10 +46,12 @@ void KeepDependencies(StorySceneModel& model, StoryContentReader& reader) {
 
 // A character names every look it has, of which a section shows a few: only the look
 // every stage build takes is decoded ahead with the model; the section asks for the rest
-// it names (StoryLookPrefetch). Portraits are decoded by the screens that show them.
+// it names (StoryLookPrefetch). Portraits are decoded by the screens that show them, and
+// a CG by the section that shows it (the gallery, which loads them all, shows thumbnails).
 template <class T>
 void PrepareReading(StoryContentReader& reader) {
-    if constexpr (std::is_same_v<T, StoryCharacterModel> || std::is_same_v<T, StoryCharacterUIModel>) {
+    if constexpr (std::is_same_v<T, StoryCharacterModel> || std::is_same_v<T, StoryCharacterUIModel> ||
+                  std::is_same_v<T, StoryCGModel>) {
         reader.SetDecodeAhead(false);
     }
 }

@@ -273,6 +273,8 @@ void StorySceneController::BuildCGs(const StorySceneModel& model) {
             continue;
         }
         object->SetName("Story CG_" + cg->id);
+        // Decoded on a worker from now on, so showing it never waits.
+        cg->fullCG.DecodeAhead();
         behaviour->Initialise(*cg, width, height);
         storyCGBehaviourDict.emplace(cg->id, behaviour);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/render/Sprite.h"
 #include "game/chapters/gallery/GalleryWorld.h"
 #include "records/CGRecordModel.h"
 #include "ui/UIManager.h"
@@ -50,10 +51,16 @@ TEST_F(GalleryWorld, EachTileShowsItsStateAndATapDoesWhatTheStateAllows) {
     EXPECT_FALSE(parts.cgPanel->IsFocused());
     CloseNotice();
 
+    // A tile shows the CG's thumbnail, made beside the picture by the content build; the
+    // full-screen view the whole picture.
+    ASSERT_NE(Tile("CG_C_MID")->cgImage->GetSprite(), nullptr);
+    EXPECT_FLOAT_EQ(Tile("CG_C_MID")->cgImage->GetSprite()->PixelRect().width, 480.0f);
+
     // Free and seen: full-screen at once, the fitter at the picture's aspect.
     TapTile("CG_C_MID");
     EXPECT_TRUE(parts.cgPanel->IsFocused());
-    EXPECT_NE(parts.cgPanel->focusCGImage->GetSprite(), nullptr);
+    ASSERT_NE(parts.cgPanel->focusCGImage->GetSprite(), nullptr);
+    EXPECT_FLOAT_EQ(parts.cgPanel->focusCGImage->GetSprite()->PixelRect().width, 1920.0f);
     EXPECT_NEAR(parts.cgPanel->focusPanelAspectRatioFitter->AspectRatio(), 1920.0f / 1080.0f, 1e-3f);
     Tap(Find(GalleryPrefab::FOCUS_EXIT_BUTTON_NAME));
     Frames(10);
