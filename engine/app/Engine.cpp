@@ -21,6 +21,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Format.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -197,7 +198,16 @@ void Engine::Step() {
         presentLog_ << framesRun_ << ' ' << (clock_->NowSeconds() - startSeconds_) << ' ' << costMs << std::endl;
     }
     PreferenceStore::Flush();
+    ReturnFreedMemoryWhenIdle(computeStart);
     ++framesRun_;
+}
+
+// At most every few seconds, in a frame that drew nothing (a still line, a rest).
+void Engine::ReturnFreedMemoryWhenIdle(std::chrono::steady_clock::time_point now) {
+    constexpr std::chrono::seconds INTERVAL {10};
+    if (lastFramePresented_ || now - lastMemoryReturn_ < INTERVAL) return;
+    lastMemoryReturn_ = now;
+    FreedMemory::ReturnToSystem();
 }
 
 bool Engine::QuitRequested() const { return quitRequested_ || interrupted || Input::QuitRequested(); }

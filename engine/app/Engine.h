@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <fstream>
 #include <memory>
 
@@ -59,6 +61,7 @@ private:
     float NextFrameTime();
     // Window runs: after a frame, waits as the pacer says (input wakes it early).
     void PaceWindow(double frameStart);
+    void ReturnFreedMemoryWhenIdle(std::chrono::steady_clock::time_point now);
 
     static Engine* instance_;
 
@@ -75,6 +78,7 @@ private:
     bool lastFrameDrawn_ = false;
     bool lastFramePresented_ = false;
     bool firstFrameLogged_ = false;
+    std::chrono::steady_clock::time_point lastMemoryReturn_ {};
     FramePacer pacer_;
     double waitedSeconds_ = 0.0; // slept on purpose since the last frame, exempt from the stall clamp
     std::ofstream presentLog_;
