@@ -2,6 +2,7 @@
 //   storytool check FILE.csv                     problems with line numbers; exit 1 if any
 //   storytool dump FILE.csv                      the imported database as JSON
 //   storytool play FILE.csv "Title" [--choose 2,1]   plays a conversation in the terminal
+//   storytool password                            hashes a designer password read from stdin
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -10,6 +11,7 @@
 
 #include "CheckCommand.h"
 #include "DumpCommand.h"
+#include "PasswordCommand.h"
 #if __has_include("PlayCommand.h")
 #include "PlayCommand.h"
 #define STORYTOOL_HAS_PLAY 1
@@ -21,7 +23,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: storytool check FILE.csv\n"
                  "       storytool dump FILE.csv\n"
-                 "       storytool play FILE.csv \"Title\" [--choose 2,1]\n");
+                 "       storytool play FILE.csv \"Title\" [--choose 2,1]\n"
+                 "       storytool password   (reads the password from standard input)\n");
     return 2;
 }
 
@@ -39,6 +42,7 @@ int Run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "check") return RunCheckCommand(args);
     if (command == "dump") return RunDumpCommand(args);
     if (command == "play") return RunPlay(args);
+    if (command == "password") return RunPasswordCommand(args);
     return Usage();
 }
 
