@@ -1,6 +1,7 @@
 #include "app/designer/BackdoorPrefab.h"
 
 #include "app/localisation/LocalizedLabel.h"
+#include "engine/render/Canvas.h"
 #include "app/scenes/SceneLoadTrigger.h"
 #include "app/views/AppViews.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +65,7 @@ InputField* AddPasswordField(RectTransform* panel) {
 
 } // namespace
 
-BackdoorBehaviour* BackdoorPrefab::Build(Scene& scene, RectTransform* logo, Transform* canvas) {
+BackdoorBehaviour* BackdoorPrefab::Build(Scene& scene, RectTransform* logo) {
     Button* logoButton = AddLogoButton(logo);
     // Beside the logo, where a designer looking for it sees it at once.
     AdvancedButton* design = AppViews::AddLabelledButton(logo, DESIGN_BUTTON_NAME, {0.0f, -130.0f}, {320.0f, 88.0f},
@@ -72,7 +73,11 @@ BackdoorBehaviour* BackdoorPrefab::Build(Scene& scene, RectTransform* logo, Tran
                                                          "UI_DESIGNER_DESIGN_BUTTON");
     design->gameObject()->SetActive(false);
 
-    AppViews::PopUp popUp = AppViews::BuildPopUp(canvas, PASSWORD_PANEL_NAME, PANEL_SIZE, "UI_DESIGNER_PASSWORD_TITLE");
+    // On a canvas of its own over the menu and its tours (which bring parts of the menu
+    // forward), under the dialogs.
+    GameObject* popUpCanvas = AppViews::AddCanvas(scene, "Designer Password Canvas", PASSWORD_CANVAS_ORDER);
+    AppViews::PopUp popUp =
+        AppViews::BuildPopUp(popUpCanvas->transform(), PASSWORD_PANEL_NAME, PANEL_SIZE, "UI_DESIGNER_PASSWORD_TITLE");
     popUp.overlay->closeButton->gameObject()->SetName(CLOSE_BUTTON_NAME);
     InputField* field = AddPasswordField(popUp.panel);
     RectTransform* messageRect = UIStyle::AddRect(popUp.panel, "Message", {0.0f, -60.0f}, {FIELD_SIZE.x, 60.0f});

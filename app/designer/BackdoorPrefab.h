@@ -19,7 +19,9 @@ public:
     static constexpr const char* PASSWORD_INPUT_NAME = "DesignerPasswordInput";
     static constexpr const char* CONFIRM_BUTTON_NAME = "DesignerPasswordConfirmButton";
     static constexpr const char* CLOSE_BUTTON_NAME = "DesignerPasswordCloseButton";
+    // Above the main menu's tour canvas, below the system canvas of the dialogs.
+    static constexpr int PASSWORD_CANVAS_ORDER = 60;
 
-    // `logo`: the logo's rect; `canvas`: the menu's canvas, which the pop-up goes over.
-    static BackdoorBehaviour* Build(engine::Scene& scene, engine::RectTransform* logo, engine::Transform* canvas);
+    // `logo`: the logo's rect; the pop-up goes on a canvas of its own in `scene`.
+    static BackdoorBehaviour* Build(engine::Scene& scene, engine::RectTransform* logo);
 };

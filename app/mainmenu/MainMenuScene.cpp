@@ -179,7 +179,7 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     logo->SetRaycastTarget(false);
 #if GAME_DESIGNER_ENTRANCE
     // The hidden designer entrance: eight taps on the logo, then the designer password.
-    BackdoorPrefab::Build(scene, logoRect, canvas);
+    BackdoorPrefab::Build(scene, logoRect);
 #endif
 
     auto* view = canvasObject->AddComponent<UIMainMenuBehaviour>();
