@@ -36,10 +36,10 @@ using namespace engine;
 namespace {
 
 // The panel's own size; a smaller area scales it down whole.
-constexpr Vector2 PANEL_SIZE {880.0f, 940.0f};
+constexpr Vector2 PANEL_SIZE {880.0f, 1000.0f};
 constexpr float PADDING = 40.0f;
 constexpr float ROW_HEIGHT = 84.0f;
-constexpr float ROW_STEP = 100.0f;
+constexpr float ROW_STEP = 96.0f;
 constexpr float HEADING_STEP = 56.0f;
 constexpr float COLUMN_WIDTH = (PANEL_SIZE.x - 2.0f * PADDING - UITheme::GAP) * 0.5f;
 constexpr Color DANGER = {0.757f, 0.196f, 0.247f, 1.0f};
@@ -54,6 +54,8 @@ struct DebugPanelLayout {
         RectTransform* rect = UIStyle::AddRect(panel, key, {0.0f, y - 22.0f}, {PANEL_SIZE.x - 2.0f * PADDING, 44.0f});
         RichText* label = LocalizedLabel::Add(rect, key, UITheme::CAPTION_SIZE, UITheme::MUTED_INK, LocalizedLabel::Style::Heading);
         label->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+        label->SetWrap(false);
+        label->SetAutoSize(true, 22.0f, UITheme::CAPTION_SIZE);
         y -= HEADING_STEP;
     }
     // Two buttons side by side; each press runs its action.
@@ -225,7 +227,7 @@ DebugController* DebugPanelPrefab::Build(Scene& scene, RectTransform* area) {
     DebugPanelLayout layout {panel};
     RectTransform* title = UIStyle::AddRect(panel, "Title", {0.0f, layout.y - 36.0f}, {PANEL_SIZE.x - 2.0f * PADDING, 72.0f});
     LocalizedLabel::Add(title, "UI_DEBUG_PANEL_TITLE", UITheme::SECTION_TITLE_SIZE, UIStyle::ACCENT, LocalizedLabel::Style::Heading);
-    layout.y -= 92.0f;
+    layout.y -= 80.0f;
 
     layout.Heading("UI_DEBUG_SECTION_UNLOCK");
     layout.Pair(UNLOCK_COMMON_BUTTON, "UI_DEBUG_UNLOCK_COMMON", [controller] { controller->UnlockAllCommonChapters(); },
