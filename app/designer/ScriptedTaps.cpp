@@ -14,6 +14,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/CanvasGeometry.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/UIOverlayDefault.h"
@@ -41,7 +42,8 @@ bool PopUpAnswers(engine::GameObject& object) {
 // A button a finger could press now: active, shown, interactable where it has a button,
 // and in a pop-up that answers.
 bool Pressable(engine::GameObject& object) {
-    const auto* button = object.GetComponent<engine::Button>();
+    // Any pressable widget (a button, a text field) must be interactable.
+    const auto* button = object.GetComponent<engine::Selectable>();
     return (!button || button->IsInteractable()) && CanvasesShown(*object.transform()) && PopUpAnswers(object);
 }
 
