@@ -60,6 +60,9 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--panel", true, "open a panel of the main menu, or the story scene, when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
     commandLine.AddFlag("--clock-offset", true, "move the game's wall clock by HOURS (a real number, may be negative)");
+    // --- designer entrance ---
+    commandLine.AddFlag("--type", true, "tap the named text field and type into it: NAME=TEXT[@SECONDS]; repeatable");
+    // --- end designer entrance ---
 }
 
 namespace {
@@ -170,6 +173,14 @@ std::vector<ScriptedTaps::Tap> TapsOf(const engine::EngineOptions& options) {
         if (std::optional<ScriptedTaps::Tap> tap = ScriptedTaps::Parse(text)) taps.push_back(*tap);
         else engine::Log::Error("--tap " + text + " is no NAME or NAME@SECONDS.");
     }
+    // --- designer entrance: --type NAME=TEXT@SECONDS, among the taps by time ---
+    std::vector<ScriptedTaps::Tap> typings;
+    for (const std::string& text : options.GetAll("--type")) {
+        if (std::optional<ScriptedTaps::Tap> typing = ScriptedTaps::ParseTyping(text)) typings.push_back(*typing);
+        else engine::Log::Error("--type is no NAME=TEXT or NAME=TEXT@SECONDS.");
+    }
+    taps = ScriptedTaps::Merge(std::move(taps), typings);
+    // --- end designer entrance ---
     return taps;
 }
 

@@ -29,13 +29,17 @@ function(game_precompile target count)
   endif()
 endfunction()
 
-# game_library(NAME FOLDERS f1 [f2 ...] [DEPS ...]) - a static library of the folders' sources.
+# game_library(NAME FOLDERS f1 [f2 ...] [EXCLUDE sub1 ...] [DEPS ...]) - a static library of the
+# folders' sources, less those under the EXCLUDE folders (which another library takes).
 function(game_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(folder IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
   endforeach()
   if(NOT sources)
     # A library for a folder that has no code yet would only be an empty name to link.

@@ -1,5 +1,6 @@
 #include "app/designer/ScriptedTaps.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +14,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/CanvasGeometry.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/UIOverlayDefault.h"
 
 namespace {
@@ -39,7 +42,8 @@ bool PopUpAnswers(engine::GameObject& object) {
 // A button a finger could press now: active, shown, interactable where it has a button,
 // and in a pop-up that answers.
 bool Pressable(engine::GameObject& object) {
-    const auto* button = object.GetComponent<engine::Button>();
+    // Any pressable widget (a button, a text field) must be interactable.
+    const auto* button = object.GetComponent<engine::Selectable>();
     return (!button || button->IsInteractable()) && CanvasesShown(*object.transform()) && PopUpAnswers(object);
 }
 
@@ -67,6 +71,28 @@ std::optional<ScriptedTaps::Tap> ScriptedTaps::Parse(const std::string& text) {
     return tap;
 }
 
+std::optional<ScriptedTaps::Tap> ScriptedTaps::ParseTyping(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    std::string typed = text.substr(equals + 1);
+    float seconds = 0.0f;
+    if (const std::size_t at = typed.rfind('@'); at != std::string::npos) {
+        std::optional<Tap> timed = Parse("x" + typed.substr(at));
+        if (!timed) return std::nullopt;
+        seconds = timed->seconds;
+        typed.resize(at);
+    }
+    return Tap {text.substr(0, equals), seconds, typed};
+}
+
+std::vector<ScriptedTaps::Tap> ScriptedTaps::Merge(std::vector<Tap> taps, const std::vector<Tap>& typings) {
+    for (const Tap& typing : typings) {
+        auto later = std::find_if(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.seconds >= typing.seconds; });
+        taps.insert(later, typing);
+    }
+    return taps;
+}
+
 std::optional<engine::Vector2> ScriptedTaps::ScreenCentreOf(const std::string& name) {
     engine::SceneManager* scenes = engine::SceneManager::Instance();
     if (!scenes) return std::nullopt;
@@ -89,6 +115,12 @@ void ScriptedTaps::Update() {
         releaseAt.reset();
         return;
     }
+    if (typeNext) {
+        // The tap before focused the field; the text arrives as typed text does.
+        engine::EventSystem::QueueText(*typeNext);
+        typeNext.reset();
+        return;
+    }
     done.resize(taps.size(), false);
     const double now = engine::Time::UnscaledTime();
     // In the order given: a tap waits for the one before it.
@@ -99,6 +131,7 @@ void ScriptedTaps::Update() {
             engine::Log::Info("Tapping " + taps[i].name + ".");
             engine::Input::InjectTouchDown(*centre);
             releaseAt = centre;
+            typeNext = taps[i].text;
             done[i] = true;
         } else if (now > taps[i].seconds + MAX_WAIT) {
             engine::Log::Error("--tap " + taps[i].name + ": no active object of that name appeared.");

@@ -22,10 +22,17 @@ public:
     struct Tap {
         std::string name;
         float seconds = 0.0f;
+        // `--type`: typed into the field the tap focused, in the frame after it.
+        std::optional<std::string> text;
     };
 
     // "NAME" or "NAME@SECONDS"; nothing for a malformed text.
     static std::optional<Tap> Parse(const std::string& text);
+    // `--type NAME=TEXT[@SECONDS]`: a tap on the field NAME, then TEXT typed into it.
+    static std::optional<Tap> ParseTyping(const std::string& text);
+    // The typings put among the taps by time (before a tap of the same time); the taps keep
+    // their order.
+    static std::vector<Tap> Merge(std::vector<Tap> taps, const std::vector<Tap>& typings);
 
     // Settings, in the order they are pressed.
     std::vector<Tap> taps;
@@ -37,4 +44,5 @@ private:
 
     std::vector<bool> done;
     std::optional<engine::Vector2> releaseAt;
+    std::optional<std::string> typeNext;
 };

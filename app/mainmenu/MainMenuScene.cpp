@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "app/GameSceneServices.h"
 #include "app/audio/AudioController.h"
+#include "app/designer/BackdoorPrefab.h"
 #include "app/gallery/GalleryPrefab.h"
 #include "app/localisation/LocalizedLabel.h"
 #include "app/settings/GameSettingsPanel.h"
@@ -176,6 +177,10 @@ void MainMenuScene::Build(Scene& scene, const std::string& openPanel) {
     RectTransform* logoRect = UIStyle::AddRect(areas.mainUI, "Logo", {COLUMN_X, 300.0f}, {700.0f, 160.0f});
     RichText* logo = UIStyle::AddLabel(logoRect, "Heartline", 104.0f, Color::FromBytes(255, 236, 244, 255), true);
     logo->SetRaycastTarget(false);
+#if GAME_DESIGNER_ENTRANCE
+    // The hidden designer entrance: eight taps on the logo, then the designer password.
+    BackdoorPrefab::Build(scene, logoRect);
+#endif
 
     auto* view = canvasObject->AddComponent<UIMainMenuBehaviour>();
     GameRecordAssets& records = GameRecordAssets::Shared();

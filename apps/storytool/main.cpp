@@ -4,6 +4,7 @@
 //   storytool play FILE.csv "Title" [--choose 2,1]   plays a conversation in the terminal
 //   storytool texts export|import FILE.csv [TABLE.json ...]   the text tables as one sheet
 //   storytool rename DIR --ext EXT (--prefix P | --replace OLD NEW)   renames asset files
+//   storytool password                            hashes a designer password read from stdin
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -13,6 +14,7 @@
 #include "CheckCommand.h"
 #include "DumpCommand.h"
 #include "TextsAndRenameCommands.h"
+#include "PasswordCommand.h"
 #if __has_include("PlayCommand.h")
 #include "PlayCommand.h"
 #define STORYTOOL_HAS_PLAY 1
@@ -28,7 +30,8 @@ int Usage() {
                  // Text tables and asset files.
                  "       storytool texts export OUT.csv [TABLE.json ...] [--data DIR]\n"
                  "       storytool texts import IN.csv [TABLE.json ...] [--data DIR]\n"
-                 "       storytool rename DIR --ext EXT (--prefix P | --replace OLD NEW)\n");
+                 "       storytool rename DIR --ext EXT (--prefix P | --replace OLD NEW)\n"
+                 "       storytool password   (reads the password from standard input)\n");
     return 2;
 }
 
@@ -49,6 +52,7 @@ int Run(const std::string& command, const std::vector<std::string>& args) {
     // Text tables and asset files.
     if (command == "texts") return RunTextsCommand(args);
     if (command == "rename") return RunRenameCommand(args);
+    if (command == "password") return RunPasswordCommand(args);
     return Usage();
 }
 

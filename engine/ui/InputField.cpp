@@ -51,7 +51,14 @@ void InputField::SetCaretPosition(int position) {
 
 std::string InputField::DisplayText() const {
     if (contentType_ != ContentType::Password) return text_;
-    return std::string(static_cast<std::size_t>(Length(text_)), '*');
+    std::string shown;
+    for (int i = Length(text_); i > 0; --i) shown += mask_;
+    return shown;
+}
+
+void InputField::SetMaskCharacter(std::string mask) {
+    mask_ = mask.empty() ? "*" : std::move(mask);
+    Refresh();
 }
 
 void InputField::SetTextComponent(RichText* text) {

@@ -17,7 +17,7 @@ class UIGraphic;
 // DeactivateInputField ends editing and raises OnEndEdit with the text. Typed text is
 // inserted at the caret (a code point index), up to the character limit (0: none);
 // integer fields accept only digits and a leading minus. Password fields show one
-// '*' per character. The placeholder shows while the text is empty. OnValueChanged
+// mask character per character ('*' unless set). The placeholder shows while the text is empty. OnValueChanged
 // follows every change of the text, also from SetText; SetTextWithoutNotify is silent.
 class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public ITextInputHandler {
 public:
@@ -28,6 +28,8 @@ public:
     void SetTextWithoutNotify(std::string text);
     ContentType GetContentType() const { return contentType_; }
     void SetContentType(ContentType type);
+    // What a password field shows for each character (one UTF-8 character, "\u2022").
+    void SetMaskCharacter(std::string mask);
     int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit);
     int CaretPosition() const { return caret_; }
@@ -63,6 +65,7 @@ private:
 
     std::string text_;
     ContentType contentType_ = ContentType::Standard;
+    std::string mask_ = "*";
     int characterLimit_ = 0;
     int caret_ = 0;
     bool focused_ = false;
