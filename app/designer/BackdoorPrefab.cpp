@@ -67,15 +67,16 @@ InputField* AddPasswordField(RectTransform* panel) {
 
 BackdoorBehaviour* BackdoorPrefab::Build(Scene& scene, RectTransform* logo) {
     Button* logoButton = AddLogoButton(logo);
-    // Beside the logo, where a designer looking for it sees it at once.
-    AdvancedButton* design = AppViews::AddLabelledButton(logo, DESIGN_BUTTON_NAME, {0.0f, -130.0f}, {320.0f, 88.0f},
+    // On a canvas of its own over the menu and its tours (which bring parts of the menu
+    // forward), under the dialogs.
+    GameObject* popUpCanvas = AppViews::AddCanvas(scene, "Designer Password Canvas", PASSWORD_CANVAS_ORDER);
+    // Above the logo, in the corner beside the top bar, where a designer looking for it sees it at once.
+    AdvancedButton* design = AppViews::AddLabelledButton(popUpCanvas->transform(), DESIGN_BUTTON_NAME,
+                                                         logo->AnchoredPosition() + Vector2 {-240.0f, 112.0f}, {240.0f, 76.0f},
                                                          UITheme::ButtonKind::Primary, UIButtonCategory::Default,
                                                          "UI_DESIGNER_DESIGN_BUTTON");
     design->gameObject()->SetActive(false);
 
-    // On a canvas of its own over the menu and its tours (which bring parts of the menu
-    // forward), under the dialogs.
-    GameObject* popUpCanvas = AppViews::AddCanvas(scene, "Designer Password Canvas", PASSWORD_CANVAS_ORDER);
     AppViews::PopUp popUp =
         AppViews::BuildPopUp(popUpCanvas->transform(), PASSWORD_PANEL_NAME, PANEL_SIZE, "UI_DESIGNER_PASSWORD_TITLE");
     popUp.overlay->closeButton->gameObject()->SetName(CLOSE_BUTTON_NAME);
