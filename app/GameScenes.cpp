@@ -13,6 +13,7 @@
 #include "app/audio/AudioController.h"
 #include "app/settings/GameSettingsPanel.h"
 #include "app/settings/GameSettingsView.h"
+#include "app/designer/DesignerScene.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
@@ -60,6 +61,8 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--panel", true, "open a panel of the main menu, or the story scene, when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
     commandLine.AddFlag("--clock-offset", true, "move the game's wall clock by HOURS (a real number, may be negative)");
+    // The designer scene's switches (--designer-settings).
+    DesignerScene::RegisterFlags(commandLine);
 }
 
 namespace {
@@ -216,4 +219,6 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     scenes.RegisterScene(BreedingScene::SCENE_NAME, WithSwitches(taps, BreedingScene::Build));
     scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
     scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));
+    // The designers' screen: the spreadsheet download and the debug tools.
+    scenes.RegisterScene(DesignerScene::SCENE_NAME, WithSwitches(taps, DesignerScene::Builder(options)));
 }
