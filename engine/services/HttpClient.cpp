@@ -296,6 +296,11 @@ HttpClient& HttpClient::Shared() {
     return client;
 }
 
+bool HttpClient::SharedHasPending() {
+    HttpClient* client = sharedClient.load();
+    return client && client->HasPending();
+}
+
 void HttpClient::DeliverShared() {
     if (HttpClient* client = sharedClient.load()) client->DeliverCompleted();
 }

@@ -44,6 +44,8 @@ public:
     static HttpClient& Shared();
     // Delivers the shared client's results; nothing when it was never made.
     static void DeliverShared();
+    // The shared client has a request queued, running or waiting for delivery.
+    static bool SharedHasPending();
 
 private:
     void RunWorker();
