@@ -59,13 +59,21 @@ SpreadsheetDownloader* BuildSpreadsheetPanel(Transform* canvas) {
     downloader->downloadButton =
         AppViews::AddLabelledButton(card, DesignerScene::DOWNLOAD_BUTTON, {0.0f, 150.0f}, UITheme::BUTTON_SIZE,
                                     UITheme::ButtonKind::Primary, UIButtonCategory::Default, "UI_DESIGNER_DOWNLOAD");
-    Slider* slider = UITheme::AddSlider(card, "DownloadProgressSlider", {-130.0f, 50.0f}, 500.0f);
-    // It only shows the progress: a designer cannot drag it, and it has no knob.
+    Slider* slider = UITheme::AddSlider(card, "DownloadProgressSlider", {-150.0f, 50.0f}, 460.0f);
+    // It only shows the progress: a designer cannot drag it, and it has no knob, so the
+    // fill runs the whole track.
     slider->SetInteractable(false);
     if (Transform* knob = slider->transform()->Find("Handle Slide Area")) knob->gameObject()->SetActive(false);
+    if (auto* fillArea = dynamic_cast<RectTransform*>(slider->transform()->Find("Fill Area"))) {
+        fillArea->SetSizeDelta({0.0f, fillArea->SizeDelta().y});
+    }
+    if (auto* fill = dynamic_cast<RectTransform*>(slider->transform()->Find("Fill Area/Fill"))) {
+        fill->SetSizeDelta({0.0f, 0.0f});
+        fill->SetAnchoredPosition({0.0f, 0.0f});
+    }
     downloader->progressSlider = slider;
     downloader->progressText =
-        AddDesignerText(card, "DownloadProgressText", {250.0f, 50.0f}, {260.0f, 60.0f}, UITheme::CAPTION_SIZE, UIStyle::INK);
+        AddDesignerText(card, "DownloadProgressText", {240.0f, 50.0f}, {300.0f, 60.0f}, UITheme::CAPTION_SIZE, UIStyle::INK);
     downloader->progressText->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
     downloader->progressText->SetWrap(false);
     downloader->progressText->SetAutoSize(true, 22.0f, UITheme::CAPTION_SIZE);
@@ -81,7 +89,7 @@ SpreadsheetDownloader* BuildSpreadsheetPanel(Transform* canvas) {
         AddDesignerText(card, "SavedCopyText", {0.0f, -245.0f}, {760.0f, 100.0f}, 26.0f, UITheme::MUTED_INK);
     downloader->savedCopyText->SetAutoSize(true, 20.0f, 26.0f);
     AdvancedButton* shipped =
-        AppViews::AddLabelledButton(card, DesignerScene::USE_SHIPPED_BUTTON, {0.0f, -345.0f}, {480.0f, 96.0f},
+        AppViews::AddLabelledButton(card, DesignerScene::USE_SHIPPED_BUTTON, {0.0f, -345.0f}, {600.0f, 96.0f},
                                     UITheme::ButtonKind::Secondary, UIButtonCategory::Default, "UI_DESIGNER_USE_SHIPPED");
 
     downloader->infoColor = UIStyle::INK;
