@@ -256,7 +256,8 @@ TEST_F(SpreadsheetDownloaderTest, WhileADownloadRunsTheButtonRestsAndASecondPres
     float partway = 0.0f;
     while (downloader->IsDownloading()) {
         Frame();
-        if (downloader->IsDownloading() && slider->Value() > 0.0f) partway = slider->Value();
+        // Any value between the ends counts (the last bytes may be in before the result is).
+        if (downloader->IsDownloading() && slider->Value() > 0.0f && slider->Value() < 1.0f) partway = slider->Value();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GT(partway, 0.0f);
