@@ -10,12 +10,31 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "tools/CSVDialogueDatabaseImporter.h"
+#include "tools/designer/SpreadsheetDownloader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "records/GameRecordAssets.h"
 
 namespace {
+
+// The copy the designer scene saved goes over the shipped story, as it did when it was
+// downloaded; a copy that no longer imports is named, left for inspection and not used.
+void ApplyDownloadedStoryDatabase(dialogue::DialogueDatabase& database, const std::filesystem::path& shipped) {
+    const std::filesystem::path file = SpreadsheetDownloader::StoryDatabaseFile(shipped);
+    if (file == shipped) return;
+    dialogue::DialogueDatabase merged = database;
+    CSVDialogueDatabaseImporter importer;
+    importer.sortByID = true;
+    if (!importer.ImportCSV(merged, file.string())) {
+        engine::Log::Error("The downloaded story " + file.string() + " could not be imported (" +
+                           importer.FailureMessage() + "); the shipped story is played.");
+        return;
+    }
+    engine::Log::Info("The story database is the downloaded copy " + file.string() +
+                      " (delete it, or press \"Use shipped story\" in the designer scene, to play the shipped story).");
+    database = std::move(merged);
+}
 
 // The shipped story database goes into the dialogue runtime before the records load, so
 // the saved variable state is applied over it (a database loaded later would reset the
@@ -28,6 +47,8 @@ void ImportStoryDatabase() {
         engine::Log::Error("The story database " + file.string() + " could not be imported (" +
                            importer.FailureMessage() + "); the story has nothing to play.");
     }
+    // A designer's device keeps the script last downloaded in the designer scene.
+    ApplyDownloadedStoryDatabase(database, file);
     dialogue::DialogueManager::Instance().LoadDatabase(std::move(database));
 }
 

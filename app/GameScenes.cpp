@@ -13,6 +13,7 @@
 #include "app/audio/AudioController.h"
 #include "app/settings/GameSettingsPanel.h"
 #include "app/settings/GameSettingsView.h"
+#include "app/designer/DesignerScene.h"
 #include "app/designer/DesignerSwitches.h"
 #include "app/designer/ScriptedTaps.h"
 #include "app/scenes/SceneLoader.h"
@@ -63,6 +64,8 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     // --- designer entrance ---
     commandLine.AddFlag("--type", true, "tap the named text field and type into it: NAME=TEXT[@SECONDS]; repeatable");
     // --- end designer entrance ---
+    // The designer scene's switches (--designer-settings).
+    DesignerScene::RegisterFlags(commandLine);
 }
 
 namespace {
@@ -227,4 +230,6 @@ void RegisterGameScenes(engine::SceneManager& scenes, const engine::EngineOption
     scenes.RegisterScene(BreedingScene::SCENE_NAME, WithSwitches(taps, BreedingScene::Build));
     scenes.RegisterScene(UIShowcase::SCENE_NAME, WithSwitches(taps, UIShowcase::Build));
     scenes.RegisterScene(DialoguePanelDemo::SCENE_NAME, WithSwitches(taps, DialoguePanelDemo::Build));
+    // The designers' screen: the spreadsheet download and the debug tools.
+    scenes.RegisterScene(DesignerScene::SCENE_NAME, WithSwitches(taps, DesignerScene::Builder(options)));
 }

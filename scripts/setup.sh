@@ -8,6 +8,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   liblua5.4-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
+  # The web client's tests run a local HTTPS server of their own on OpenSSL.
+  libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei librsvg2-bin
   xvfb xauth xdotool

@@ -28,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/services/HttpClient.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
@@ -232,15 +233,21 @@ int Engine::Run() {
     // A headless run without a frame budget keeps real time, so it does not spin a core.
     bool pace = options_.headless && options_.frames < 0;
     auto nextFrame = std::chrono::steady_clock::now();
+    bool paced = false;
     while (!QuitRequested() && (options_.frames < 0 || framesRun_ < options_.frames)) {
         double frameStart = clock_->NowSeconds();
         Step();
         if (!options_.headless && !manualClock_ && backend_) PaceWindow(frameStart);
-        if (pace) {
+        // While a web request is in flight a headless run keeps real time too, so a transfer
+        // lasts as many frames as it takes seconds and a frame budget does not outrun it.
+        const bool waitForWeb = options_.headless && HttpClient::SharedHasPending();
+        if (pace || waitForWeb) {
+            if (!paced) nextFrame = std::chrono::steady_clock::now();
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(options_.fixedDt));
             std::this_thread::sleep_until(nextFrame);
         }
+        paced = pace || waitForWeb;
     }
     int status = 0;
     if (options_.noRender && !options_.screenshot.empty() && backend_ && !lastFrameDrawn_) {

@@ -8,6 +8,7 @@
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/services/HttpClient.h"
 #include "engine/tweens/TweenManager.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ void RunFrame(SceneManager& scenes, const FrameServices& services) {
     }
     for (bool hasFocus : Input::FocusChanges()) scenes.SendApplicationFocus(hasFocus);
     Assets::Update();
+    // Finished web requests reach their owners here, on the main thread.
+    HttpClient::DeliverShared();
     scenes.RunStarts();
     scenes.RunUpdates();
     RoutineRunner::ResumeAll(RoutineRunner::Phase::Update);

@@ -16,7 +16,7 @@ struct FrameServices {
 };
 
 // One frame of every subsystem in the engine's fixed order (docs/engine.md), after the
-// caller has begun the frame's time with Time::BeginFrame: input, asset deliveries,
+// caller has begun the frame's time with Time::BeginFrame: input, asset deliveries, finished web requests,
 // starts and updates, routines, tweens, late updates, audio, render, end-of-frame
 // routines, destroys and scene loads. The engine's loop and the headless test worlds
 // both step through here, so tests see exactly the order the game runs.

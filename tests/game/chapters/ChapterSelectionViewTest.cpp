@@ -191,7 +191,7 @@ TEST_F(ChapterSelectionScreenWorld, TheRecordSetUpLocksOpensAndMeasuresEveryChap
 
 TEST_F(ChapterSelectionScreenWorld, ANewPlayersMarkerSitsOnTheFirstSectionAndAnUndrawnSectionOnlyWarns) {
     Open();
-    RectTransform* marker = screen.view->currentChapterIndicator;
+    engine::RectTransform* marker = screen.view->currentChapterIndicator;
     ChapterSelectNodeBehaviour* first = Graph(screen.panel->uICommonRouteBehaviour, 0)->GetNode(ChapterID(1, 1));
     EXPECT_TRUE(marker->gameObject()->ActiveSelf());
     EXPECT_EQ(marker->Parent(), first->transform());
@@ -205,7 +205,7 @@ TEST_F(ChapterSelectionScreenWorld, ANewPlayersMarkerSitsOnTheFirstSectionAndAnU
     engine::ScrollRect* scroll = middle->gameObject()->GetComponentInParent<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_GT(scroll->NormalizedPosition().x, 0.1f);
-    auto* viewport = scroll->Viewport() ? scroll->Viewport() : dynamic_cast<RectTransform*>(scroll->transform());
+    auto* viewport = scroll->Viewport() ? scroll->Viewport() : dynamic_cast<engine::RectTransform*>(scroll->transform());
     const engine::Rect view = viewport->CanvasRect();
     const engine::Rect node = middle->rectTransform->CanvasRect();
     EXPECT_GE(node.x, view.x);

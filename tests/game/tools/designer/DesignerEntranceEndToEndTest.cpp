@@ -78,7 +78,8 @@ TEST(DesignerEntranceEndToEndTest, EightLogoTapsAndThePasswordLoadTheDesignerSce
     const std::vector<std::string> lines = game_process::ReadLines(folder / "log.txt");
     game_process::ExpectInOrder(lines, {"[info] MainMenuScene loaded.", "[info] Tapping DesignButton.",
                                         "[warning] A wrong designer password was given (1 in a row).",
-                                        "[info] The designer password is right; loading DesignerScene."});
+                                        "[info] The designer password is right; loading DesignerScene.",
+                                        "[info] DesignerScene loaded."});
     EXPECT_FALSE(game_process::Has(log, "dusk-designer")) << "the password is never logged";
     fs::remove_all(folder);
 }
