@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/database/FieldTitle.h"
+
 namespace dialogue {
 
 // How a field's value text is meant to be read. Actor, Item and Location fields hold
@@ -16,7 +18,7 @@ const char* FieldTypeName(FieldType type);
 // One titled value of an asset or a dialogue entry. Values are always stored as text;
 // the typed readers below turn them into numbers and flags when they are needed.
 struct Field {
-    std::string title;
+    FieldTitle title;
     std::string value;
     FieldType type = FieldType::Text;
 
