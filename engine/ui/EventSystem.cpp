@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/SdlTextInput.h"
 #include "engine/ui/UIRaycaster.h"
@@ -127,6 +128,13 @@ void EventSystem::Process() {
 
 void EventSystem::UpdateHover() {
     std::optional<Vector2> mouse = Input::MousePosition();
+    // A pointer resting on the screen is looked under again only now and then: the
+    // raycast walks every graphic, and what lies under a still pointer rarely changes.
+    constexpr double RECHECK_SECONDS = 0.25;
+    const double now = Time::UnscaledTime();
+    if (mouse == lastHoverPosition_ && now - lastHoverCheck_ < RECHECK_SECONDS && now >= lastHoverCheck_) return;
+    lastHoverPosition_ = mouse;
+    lastHoverCheck_ = now;
     SetHovered(mouse ? FindUp<IPointerHoverHandler>(UIRaycaster::Raycast(*mouse).object) : nullptr);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +70,9 @@ private:
     std::map<int, PointerEventData> pointers_;
     WeakRef<GameObject> selected_;
     WeakRef<GameObject> hovered_;
+    // Where and when the pointer was last looked under for hovering.
+    std::optional<Vector2> lastHoverPosition_;
+    double lastHoverCheck_ = -1.0;
     float dragThreshold_ = DEFAULT_DRAG_THRESHOLD;
 };
 

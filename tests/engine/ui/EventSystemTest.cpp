@@ -234,3 +234,23 @@ TEST_F(EventSystemTest, LostFocusCancelsThePressWithoutAClick) {
     EXPECT_FALSE(button->IsPressed());
     EXPECT_EQ(counter.clicks, 0);
 }
+
+// Hovering follows a moving pointer at once; under a still pointer a button that moves
+// away is noticed at the next look, a quarter of a second later at most.
+TEST_F(EventSystemTest, HoverFollowsThePointerAndNoticesWhatMovesUnderAStillOne) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* left = MakeButton(canvas->gameObject(), "Left", {100, 100, 200, 200});
+    Button* right = MakeButton(canvas->gameObject(), "Right", {500, 100, 200, 200});
+    engine::Input::InjectMouseMove({150, 150});
+    Step();
+    EXPECT_TRUE(left->IsHovered());
+    engine::Input::InjectMouseMove({550, 150});
+    Step();
+    EXPECT_FALSE(left->IsHovered());
+    EXPECT_TRUE(right->IsHovered());
+
+    // The button leaves from under the resting pointer.
+    static_cast<RectTransform*>(right->transform())->SetAnchoredPosition({900, 100});
+    for (int frame = 0; frame < 16; ++frame) Step();
+    EXPECT_FALSE(right->IsHovered());
+}
