@@ -37,29 +37,11 @@ Button* AddLogoButton(RectTransform* logo) {
 }
 
 InputField* AddPasswordField(RectTransform* panel) {
-    RectTransform* rect = UIStyle::AddRect(panel, BackdoorPrefab::PASSWORD_INPUT_NAME, {0.0f, 30.0f}, FIELD_SIZE);
-    Image* background = UIStyle::AddRoundedImage(rect, UIStyle::SECONDARY, 24);
-    auto* field = rect->gameObject()->AddComponent<InputField>();
-    field->SetTargetGraphic(background);
+    InputField* field = AppViews::AddInputField(panel, BackdoorPrefab::PASSWORD_INPUT_NAME, {0.0f, 30.0f}, FIELD_SIZE,
+                                                "UI_DESIGNER_PASSWORD_PLACEHOLDER", UIStyle::BODY_SIZE, true);
     field->SetContentType(InputField::ContentType::Password);
     field->SetMaskCharacter(PASSWORD_DOT);
     field->SetCharacterLimit(64);
-
-    RectTransform* textRect = UIStyle::AddRect(rect, "Text", {0.0f, 0.0f}, {FIELD_SIZE.x - 60.0f, FIELD_SIZE.y});
-    RichText* text = UIStyle::AddLabel(textRect, "", UIStyle::BODY_SIZE, UIStyle::INK);
-    text->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    text->SetWrap(false);
-    RectTransform* placeholderRect = UIStyle::AddRect(rect, "Placeholder", {0.0f, 0.0f}, {FIELD_SIZE.x - 60.0f, FIELD_SIZE.y});
-    RichText* placeholder = LocalizedLabel::Add(placeholderRect, "UI_DESIGNER_PASSWORD_PLACEHOLDER", UITheme::TEXT_SIZE,
-                                                UITheme::MUTED_INK);
-    placeholder->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    RectTransform* caretRect = UIStyle::AddRect(rect, "Caret", {-FIELD_SIZE.x * 0.5f + 30.0f, 0.0f}, {4.0f, 56.0f});
-    auto* caret = caretRect->gameObject()->AddComponent<Image>();
-    caret->SetColor(UIStyle::ACCENT);
-    caret->SetRaycastTarget(false);
-    field->SetTextComponent(text);
-    field->SetPlaceholder(placeholder);
-    field->SetCaret(caret);
     return field;
 }
 

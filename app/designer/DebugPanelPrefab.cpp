@@ -103,24 +103,9 @@ Dropdown* AddCharacterDropdown(RectTransform* parent, const std::string& name, V
 }
 
 InputField* AddValueField(RectTransform* parent, const std::string& name, Vector2 position, Vector2 size) {
-    RectTransform* rect = UIStyle::AddRect(parent, name, position, size);
-    Image* background = UIStyle::AddRoundedImage(rect, UIStyle::SECONDARY, 24);
-    auto* field = rect->gameObject()->AddComponent<InputField>();
-    field->SetTargetGraphic(background);
+    InputField* field = AppViews::AddInputField(parent, name, position, size, "UI_DEBUG_VALUE_PLACEHOLDER", UITheme::TEXT_SIZE, false);
     field->SetContentType(InputField::ContentType::IntegerNumber);
     field->SetCharacterLimit(6);
-    RichText* text = UIStyle::AddLabel(UIStyle::AddRect(rect, "Text", {0.0f, 0.0f}, {size.x - 40.0f, size.y}), "",
-                                       UITheme::TEXT_SIZE, UIStyle::INK);
-    text->SetWrap(false);
-    RichText* placeholder = LocalizedLabel::Add(UIStyle::AddRect(rect, "Placeholder", {0.0f, 0.0f}, {size.x - 40.0f, size.y}),
-                                                "UI_DEBUG_VALUE_PLACEHOLDER", UITheme::TEXT_SIZE, UITheme::MUTED_INK);
-    placeholder->SetRaycastTarget(false);
-    auto* caret = UIStyle::AddRect(rect, "Caret", {0.0f, 0.0f}, {4.0f, 48.0f})->gameObject()->AddComponent<Image>();
-    caret->SetColor(UIStyle::ACCENT);
-    caret->SetRaycastTarget(false);
-    field->SetTextComponent(text);
-    field->SetPlaceholder(placeholder);
-    field->SetCaret(caret);
     return field;
 }
 

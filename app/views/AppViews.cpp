@@ -11,6 +11,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
 #include "ui/Constant_UI.h"
 #include "ui/UIOverlayDefault.h"
@@ -91,4 +92,30 @@ AppViews::PopUp AppViews::BuildPopUp(Transform* parent, const std::string& name,
     parts.panel = panel;
     object->SetActive(true);
     return parts;
+}
+
+engine::InputField* AppViews::AddInputField(Transform* parent, const std::string& name, Vector2 position, Vector2 size,
+                                            const std::string& placeholderKey, float textSize, bool fromTheLeft) {
+    RectTransform* rect = UIStyle::AddRect(parent, name, position, size);
+    Image* background = UIStyle::AddRoundedImage(rect, UIStyle::SECONDARY, 24);
+    auto* field = rect->gameObject()->AddComponent<InputField>();
+    field->SetTargetGraphic(background);
+    const Vector2 inner {size.x - (fromTheLeft ? 60.0f : 40.0f), size.y};
+    RichText* text = UIStyle::AddLabel(UIStyle::AddRect(rect, "Text", {0.0f, 0.0f}, inner), "", textSize, UIStyle::INK);
+    text->SetWrap(false);
+    RichText* placeholder =
+        LocalizedLabel::Add(UIStyle::AddRect(rect, "Placeholder", {0.0f, 0.0f}, inner), placeholderKey, textSize, UITheme::MUTED_INK);
+    placeholder->SetRaycastTarget(false);
+    if (fromTheLeft) {
+        text->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+        placeholder->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    }
+    const float caretX = fromTheLeft ? -size.x * 0.5f + 30.0f : 0.0f;
+    auto* caret = UIStyle::AddRect(rect, "Caret", {caretX, 0.0f}, {4.0f, size.y * 0.54f})->gameObject()->AddComponent<Image>();
+    caret->SetColor(UIStyle::ACCENT);
+    caret->SetRaycastTarget(false);
+    field->SetTextComponent(text);
+    field->SetPlaceholder(placeholder);
+    field->SetCaret(caret);
+    return field;
 }

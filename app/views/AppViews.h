@@ -8,6 +8,7 @@
 #include "ui/theme/UITheme.h"
 
 namespace engine {
+class InputField;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -40,6 +41,11 @@ public:
     static AdvancedButton* AddLabelledButton(engine::Transform* parent, const std::string& name,
                                              engine::Vector2 position, engine::Vector2 size, UITheme::ButtonKind kind,
                                              UIButtonCategory category, const std::string& key);
+    // A rounded text field at `position` with its text, a localised placeholder and a
+    // caret, written from the left or centred; the caller sets what it accepts.
+    static engine::InputField* AddInputField(engine::Transform* parent, const std::string& name, engine::Vector2 position,
+                                             engine::Vector2 size, const std::string& placeholderKey, float textSize,
+                                             bool fromTheLeft);
 
     // A picture of the content folder ("art/title/heart.png"); null (logged) when missing.
     static std::shared_ptr<engine::Sprite> ContentSprite(const std::string& relative);
