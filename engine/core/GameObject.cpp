@@ -17,7 +17,11 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 
 GameObject::~GameObject() {
     // Components go in reverse order of addition; the transform (first) goes last.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        componentLookups_.clear();
+        components_.pop_back();
+    }
+    componentLookups_.clear();
 }
 
 GameObject* GameObject::CreateChild(std::string name) { return scene_->CreateGameObject(std::move(name), transform_); }
@@ -47,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    componentLookups_.clear();
     raw->RefreshActivity();
 }
 
@@ -69,6 +74,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     }
     old->ExpireLife();
     components_.front() = std::move(replacement);
+    componentLookups_.clear();
     transform_->MarkDirty();
     transform_->RefreshActivity();
 }
@@ -86,6 +92,7 @@ void GameObject::Destroy(Component* component) {
         return;
     }
     component->destroyPending_ = true;
+    component->gameObject()->componentLookups_.clear();
     if (SceneManager* manager = SceneManager::Instance()) manager->QueueDestroy(component);
 }
 
@@ -127,6 +134,7 @@ void GameObject::DestroyComponentNow(Component* component) {
     it = std::find_if(components_.begin(), components_.end(),
                       [component](const auto& owned) { return owned.get() == component; });
     components_.erase(it);
+    componentLookups_.clear();
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,13 +51,26 @@ public:
         return raw;
     }
 
+    // The first component of type T (a class or an interface it implements), or null.
+    // Answers are remembered per type until a component is added or goes: the UI asks
+    // the same objects for the same types many times a frame, and each dynamic_cast
+    // walks the class tree.
     template <typename T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const ComponentLookup& lookup : componentLookups_) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        }
+        T* found = nullptr;
         for (auto& component : components_) {
             if (component->destroyPending_) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                found = typed;
+                break;
+            }
         }
-        return nullptr;
+        componentLookups_.push_back({type, static_cast<void*>(found)});
+        return found;
     }
 
     template <typename T>
@@ -137,6 +151,12 @@ private:
     Scene* scene_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    struct ComponentLookup {
+        const std::type_info* type;
+        void* found;
+    };
+    // GetComponent's remembered answers; cleared whenever the component list changes.
+    mutable std::vector<ComponentLookup> componentLookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
