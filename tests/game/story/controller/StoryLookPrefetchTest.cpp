@@ -1,30 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "content/story/StoryCharacterModel.h"
 #include "dialogue/database/Conversation.h"
+#include "engine/assets/Assets.h"
 #include "story/controller/StoryLookPrefetch.h"
 
 namespace {
 
-// Pictures on file that wait for DecodeAhead, as a character's looks are read.
-StorySprite LookPrefetchPicture(const std::string& name) {
-    return StorySprite("art/" + name + ".png", "/nonexistent/look-prefetch/" + name + ".png", {0.5f, 0.1f}, 100.0f, false);
+// Pictures on file that wait for DecodeAhead, as a character's looks are read. Those
+// that may be decoded all name one small shipped picture, so the decode finds a file;
+// the others name a file of their own that is never opened.
+StorySprite LookPrefetchPicture(const std::string& name, bool decodable) {
+    const std::filesystem::path file = decodable ? engine::Assets::ContentDirFromEnvironment() / "art/ui/icons/Coin.png"
+                                                 : std::filesystem::path("/nonexistent/look-prefetch/" + name + ".png");
+    return StorySprite("art/" + name + ".png", file, {0.5f, 0.1f}, 100.0f, false);
 }
 
-std::shared_ptr<StoryCharacterModel> LookPrefetchCharacter(int id, const std::string& name) {
+std::shared_ptr<StoryCharacterModel> LookPrefetchCharacter(int id, const std::string& name, bool decodable = true) {
     auto model = std::make_shared<StoryCharacterModel>(id, name);
     for (const char* outlook : {"main", "casual"}) {
-        model->AddOutlookModel(StoryCharacterOutlookModel(outlook, LookPrefetchPicture(name + "_" + outlook + "_head"),
-                                                          LookPrefetchPicture(name + "_" + outlook + "_body")));
+        model->AddOutlookModel(StoryCharacterOutlookModel(outlook, LookPrefetchPicture(name + "_" + outlook + "_head", decodable),
+                                                          LookPrefetchPicture(name + "_" + outlook + "_body", decodable)));
     }
     for (const char* expression : {"Normal_01", "Smile_01", "Sad_01"}) {
-        model->AddExpressionModel(StoryCharacterExpressionModel(expression, LookPrefetchPicture(name + "_" + expression + "_eyes"),
-                                                                LookPrefetchPicture(name + "_" + expression + "_mouth"), {},
-                                                                LookPrefetchPicture(name + "_" + expression + "_sweat")));
+        model->AddExpressionModel(StoryCharacterExpressionModel(expression, LookPrefetchPicture(name + "_" + expression + "_eyes", decodable),
+                                                                LookPrefetchPicture(name + "_" + expression + "_mouth", decodable), {},
+                                                                LookPrefetchPicture(name + "_" + expression + "_sweat", decodable)));
     }
     return model;
 }
@@ -72,7 +78,7 @@ TEST(StoryLookPrefetchTest, DecodesAheadOnlyTheLooksTheConversationNames) {
 
 // A character model decodes its default look ahead with the model; the others wait.
 TEST(StoryLookPrefetchTest, DefaultLookIsTheMainOutlookWithNormalExpression) {
-    auto model = LookPrefetchCharacter(5, "ye");
+    auto model = LookPrefetchCharacter(5, "ye", false);
     std::vector<std::string> names;
     for (const StorySprite& sprite : model->DefaultLookSprites()) names.push_back(sprite.Name());
     EXPECT_EQ(names, (std::vector<std::string> {"ye_main_head", "ye_main_body", "ye_Normal_01_eyes", "ye_Normal_01_mouth",

@@ -127,9 +127,10 @@ TEST_F(BackdoorBehaviourTest, OnlyTheRightPasswordLoadsTheDesignerScene) {
         Confirm(c.password);
         WaitForLoad();
         EXPECT_EQ(designerSceneLoaded, c.loads) << "'" << c.password << "'";
-        EXPECT_EQ(Message(), c.loads ? "" : "Wrong password") << "'" << c.password << "'";
-        EXPECT_EQ(backdoor->passwordInputField->Text(), "") << "the typed text is not kept";
+        // The menu, and the entrance with it, is gone once the designer scene has loaded.
         if (designerSceneLoaded) break;
+        EXPECT_EQ(Message(), "Wrong password") << "'" << c.password << "'";
+        EXPECT_EQ(backdoor->passwordInputField->Text(), "") << "the typed text is not kept";
     }
 }
 
