@@ -55,7 +55,6 @@ constexpr int GRID_COLUMNS = 3;
 constexpr Vector2 GRID_VIEW_SIZE {1260.0f, 860.0f};
 constexpr Vector2 BACK_BUTTON_SIZE {340.0f, 96.0f};
 constexpr Vector2 BACK_BUTTON_REST {UITheme::SCREEN_MARGIN + 170.0f, -UITheme::SCREEN_MARGIN - 48.0f};
-constexpr float BACKDROP_TILE_WIDTH = 960.0f;
 constexpr Color NIGHT_VEIL {0.05f, 0.03f, 0.09f, 0.55f};
 constexpr Color FROST_VEIL {0.16f, 0.09f, 0.22f, 0.42f};
 constexpr Color BADGE {0.12f, 0.07f, 0.16f, 0.82f};
@@ -97,28 +96,6 @@ AdvancedButton* AddBackButton(Transform* parent, const std::string& name, const 
     text->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE);
     if (label) *label = text;
     return parts.button;
-}
-
-// The drifting dusk behind both screens: seamless copies side by side, moved by the scroll.
-TextureScrollBehaviour* BuildBackdrop(RectTransform* background) {
-    AddImage(UIStyle::AddStretched(background, "Night"), Color::FromBytes(24, 14, 38), true);
-    RectTransform* drift = UIStyle::AddStretched(background, "Drift");
-    std::shared_ptr<Sprite> pattern = UIGalleryBackdrop::MakePattern(480, 540);
-    auto* backdrop = drift->gameObject()->AddComponent<UIGalleryBackdrop>();
-    backdrop->tileWidth = BACKDROP_TILE_WIDTH;
-    for (int i = 0; i < 3; ++i) {
-        RectTransform* tile = AddAnchored(drift, "Tile" + std::to_string(i), {0.0f, 0.5f}, {0.0f, 0.5f},
-                                          {static_cast<float>(i) * BACKDROP_TILE_WIDTH, 0.0f}, {BACKDROP_TILE_WIDTH, 1080.0f});
-        AddImage(tile, Color::White())->SetSprite(pattern);
-        backdrop->tiles.push_back(tile);
-    }
-    // The scroll keeps its offset for the backdrop to show; it needs an image on its object.
-    AddImage(drift, Color::White().WithAlpha(0.0f));
-    auto* scroll = drift->gameObject()->AddComponent<TextureScrollBehaviour>();
-    scroll->scrollSpeedX = 0.02f;
-    backdrop->scroll = scroll;
-    AddImage(UIStyle::AddStretched(background, "Veil"), NIGHT_VEIL.WithAlpha(0.25f));
-    return scroll;
 }
 
 // One category card: the character's portrait in a framed window, the name under it.
@@ -370,7 +347,7 @@ GalleryPrefab::Parts GalleryPrefab::Build(Scene& scene, Button* openButton) {
 
     RectTransform* background = UIStyle::AddStretched(root, "Background");
     auto* backgroundGroup = background->gameObject()->AddComponent<CanvasGroup>();
-    TextureScrollBehaviour* scroll = BuildBackdrop(background);
+    TextureScrollBehaviour* scroll = UIGalleryBackdrop::Build(background, 0.25f);
 
     const std::vector<std::shared_ptr<const StoryCharacterUIModel>> faces = CategoryModels();
     CategoryScreen screen = BuildCategoryScreen(root, faces);

@@ -56,7 +56,6 @@ constexpr int GRID_COLUMNS = 6;
 constexpr Vector2 ITEM_PANEL_SIZE {1140.0f, 860.0f};
 constexpr Vector2 GRID_VIEW_SIZE {1052.0f, 500.0f};
 constexpr Vector2 CONFIRM_BOX_SIZE {820.0f, 480.0f};
-constexpr float BACKDROP_TILE_WIDTH = 960.0f;
 constexpr Color CARD_COLOR {0.992f, 0.957f, 0.973f, 1.0f};
 constexpr Color CARD_EDGE {0.933f, 0.812f, 0.867f, 1.0f};
 constexpr Color HALO_COLOR {0.949f, 0.847f, 0.890f, 1.0f};
@@ -108,30 +107,6 @@ AdvancedButton* AddLabelledButton(Transform* parent, const std::string& name, Ve
     AddText(parts.labelRect, key, UIStyle::BUTTON_LABEL_SIZE, UITheme::LabelColor(kind), true)
         ->SetAutoSize(true, 26.0f, UIStyle::BUTTON_LABEL_SIZE);
     return parts.button;
-}
-
-// The drifting dusk behind the screens: seamless copies side by side, moved by the scroll.
-TextureScrollBehaviour* BuildBackdrop(RectTransform* background) {
-    AddImage(UIStyle::AddStretched(background, "Night"), Color::FromBytes(24, 14, 38), true);
-    RectTransform* drift = UIStyle::AddStretched(background, "Drift");
-    std::shared_ptr<Sprite> pattern = UIGalleryBackdrop::MakePattern(480, 540);
-    auto* backdrop = drift->gameObject()->AddComponent<UIGalleryBackdrop>();
-    backdrop->tileWidth = BACKDROP_TILE_WIDTH;
-    for (int i = 0; i < 3; ++i) {
-        RectTransform* tile = UIStyle::AddRect(drift, "Tile" + std::to_string(i), {0.0f, 0.0f}, {BACKDROP_TILE_WIDTH, 1080.0f});
-        tile->SetAnchorMin({0.0f, 0.5f});
-        tile->SetAnchorMax({0.0f, 0.5f});
-        tile->SetPivot({0.0f, 0.5f});
-        tile->SetAnchoredPosition({static_cast<float>(i) * BACKDROP_TILE_WIDTH, 0.0f});
-        AddImage(tile, Color::White())->SetSprite(pattern);
-        backdrop->tiles.push_back(tile);
-    }
-    AddImage(drift, Color::White().WithAlpha(0.0f)); // the scroll needs an image on its object
-    auto* scroll = drift->gameObject()->AddComponent<TextureScrollBehaviour>();
-    scroll->scrollSpeedX = 0.02f;
-    backdrop->scroll = scroll;
-    AddImage(UIStyle::AddStretched(background, "Veil"), NIGHT_VEIL.WithAlpha(0.3f));
-    return scroll;
 }
 
 // One character's card: the figure on a halo, the name, and a pill with the level; a
@@ -387,7 +362,7 @@ UICharacterGiftingPrefab::Parts UICharacterGiftingPrefab::Build(Scene& scene, Bu
     RectTransform* background = UIStyle::AddStretched(root, "Background");
     auto* backgroundGroup = background->gameObject()->AddComponent<CanvasGroup>();
     backgroundGroup->SetAlpha(0.0f);
-    TextureScrollBehaviour* scroll = BuildBackdrop(background);
+    TextureScrollBehaviour* scroll = UIGalleryBackdrop::Build(background, 0.3f);
 
     RectTransform* header = UIStyle::AddStretched(background, "Header");
     AddText(UIStyle::AddRect(header, "Title", {0.0f, 420.0f}, {900.0f, 100.0f}), "UI_MAIN_MENU_GIFTING",

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "ui/UIStyle.h"
 #include "ui/backdrop/TextureScrollBehaviour.h"
 
 using namespace engine;
@@ -69,4 +72,40 @@ void UIGalleryBackdrop::LateUpdate() {
         const Vector2 at = tiles[i]->AnchoredPosition();
         tiles[i]->SetAnchoredPosition({static_cast<float>(i) * tileWidth - shift, at.y});
     }
+}
+
+namespace {
+
+engine::Image* AddBackdropImage(engine::RectTransform* rect, engine::Color color, bool takesTouches = false) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(takesTouches);
+    return image;
+}
+
+} // namespace
+
+TextureScrollBehaviour* UIGalleryBackdrop::Build(engine::RectTransform* background, float veilAlpha) {
+    constexpr float TILE_WIDTH = 960.0f;
+    AddBackdropImage(UIStyle::AddStretched(background, "Night"), engine::Color::FromBytes(24, 14, 38), true);
+    engine::RectTransform* drift = UIStyle::AddStretched(background, "Drift");
+    std::shared_ptr<engine::Sprite> pattern = MakePattern(480, 540);
+    auto* backdrop = drift->gameObject()->AddComponent<UIGalleryBackdrop>();
+    backdrop->tileWidth = TILE_WIDTH;
+    for (int i = 0; i < 3; ++i) {
+        engine::RectTransform* tile = UIStyle::AddRect(drift, "Tile" + std::to_string(i), {0.0f, 0.0f}, {TILE_WIDTH, 1080.0f});
+        tile->SetAnchorMin({0.0f, 0.5f});
+        tile->SetAnchorMax({0.0f, 0.5f});
+        tile->SetPivot({0.0f, 0.5f});
+        tile->SetAnchoredPosition({static_cast<float>(i) * TILE_WIDTH, 0.0f});
+        AddBackdropImage(tile, engine::Color::White())->SetSprite(pattern);
+        backdrop->tiles.push_back(tile);
+    }
+    // The scroll keeps its offset for the backdrop to show; it needs an image on its object.
+    AddBackdropImage(drift, engine::Color::White().WithAlpha(0.0f));
+    auto* scroll = drift->gameObject()->AddComponent<TextureScrollBehaviour>();
+    scroll->scrollSpeedX = 0.02f;
+    backdrop->scroll = scroll;
+    AddBackdropImage(UIStyle::AddStretched(background, "Veil"), engine::Color {0.05f, 0.03f, 0.09f, veilAlpha});
+    return scroll;
 }

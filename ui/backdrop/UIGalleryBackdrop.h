@@ -26,6 +26,11 @@ public:
 
     // A seamless dusk picture (a soft gradient and drifting glows), `width` x `height` pixels.
     static std::shared_ptr<engine::Sprite> MakePattern(int width, int height);
+    // The whole drifting background over `background` (stretched children): the night
+    // behind, which takes touches, three copies of the pattern moved by their scroll, and
+    // a night veil of `veilAlpha` on top. Returns the scroll, which the screen starts and
+    // stops with itself.
+    static TextureScrollBehaviour* Build(engine::RectTransform* background, float veilAlpha);
 
     void LateUpdate() override;
 };
