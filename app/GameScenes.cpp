@@ -56,12 +56,14 @@ void RegisterGameFlags(engine::CommandLine& commandLine) {
     commandLine.AddFlag("--chapter", true, "the section the story scene plays (CP01_SE01); use with --scene StoryScene");
     commandLine.AddFlag("--autoplay", false, "story scene: auto-advance every line and take the first enabled response");
     commandLine.AddFlag("--transcript", true, "story scene: write every shown line and menu to this file");
+    commandLine.AddFlag("--exit-at-route-choice", false, "story scene: play on through other endings; quit once the route choice shows after the common route");
     commandLine.AddFlag("--exit-at-end", false, "story scene: quit (status 0) once the section has ended and its follow-up shows");
     commandLine.AddFlag("--tap", true, "press the named button at a time of the run: NAME[@SECONDS]; repeatable");
     commandLine.AddFlag("--panel", true, "open a panel of the main menu, or the story scene, when it starts (Settings)");
     commandLine.AddFlag("--adverts", true, "what the house adverts answer: ready (default), unavailable, skip");
     commandLine.AddFlag("--clock-offset", true, "move the game's wall clock by HOURS (a real number, may be negative)");
     // --- designer entrance ---
+    commandLine.AddFlag("--keep-pressing", true, "after the --tap taps, press the named button whenever it shows, for the whole run; repeatable");
     commandLine.AddFlag("--type", true, "tap the named text field and type into it: NAME=TEXT[@SECONDS]; repeatable");
     // --- end designer entrance ---
     // The designer scene's switches (--designer-settings).
@@ -109,7 +111,8 @@ std::shared_ptr<StorySceneContext> MakeStoryContext(const engine::EngineOptions&
     context->hasSection = [](const ChapterID& id) {
         return engine::Assets::System().Catalog().Find(StorySceneModel::Address(id)) != nullptr;
     };
-    context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript"), options.Has("--exit-at-end")};
+    context->designerOptions = {options.Has("--autoplay"), options.Get("--transcript"), options.Has("--exit-at-end"),
+                                options.Has("--exit-at-route-choice")};
     if (options.Has("--chapter")) {
         const std::string text = options.Get("--chapter");
         if (std::optional<ChapterID> id = ChapterID::FromIdentifier(text)) {
@@ -184,6 +187,7 @@ std::vector<ScriptedTaps::Tap> TapsOf(const engine::EngineOptions& options) {
     }
     taps = ScriptedTaps::Merge(std::move(taps), typings);
     // --- end designer entrance ---
+    for (const std::string& name : options.GetAll("--keep-pressing")) taps.push_back({name, 0.0f, std::nullopt, true});
     return taps;
 }
 

@@ -121,22 +121,48 @@ void ScriptedTaps::Update() {
         typeNext.reset();
         return;
     }
-    done.resize(taps.size(), false);
     const double now = engine::Time::UnscaledTime();
+    if (UpdateOrderedTaps(now)) UpdateEveryTimeTaps(now);
+}
+
+void ScriptedTaps::Press(const Tap& tap, engine::Vector2 centre) {
+    engine::Log::Info("Tapping " + tap.name + ".");
+    engine::Input::InjectTouchDown(centre);
+    releaseAt = centre;
+    typeNext = tap.text;
+}
+
+bool ScriptedTaps::UpdateOrderedTaps(double now) {
+    done.resize(taps.size(), false);
     // In the order given: a tap waits for the one before it.
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        if (done[i]) continue;
-        if (now < taps[i].seconds) return;
+        if (done[i] || taps[i].everyTime) continue;
+        if (now < taps[i].seconds) return false;
         if (std::optional<engine::Vector2> centre = ScreenCentreOf(taps[i].name)) {
-            engine::Log::Info("Tapping " + taps[i].name + ".");
-            engine::Input::InjectTouchDown(*centre);
-            releaseAt = centre;
-            typeNext = taps[i].text;
+            Press(taps[i], *centre);
             done[i] = true;
         } else if (now > taps[i].seconds + MAX_WAIT) {
             engine::Log::Error("--tap " + taps[i].name + ": no active object of that name appeared.");
             done[i] = true;
         }
+        return false;
+    }
+    return true;
+}
+
+void ScriptedTaps::UpdateEveryTimeTaps(double now) {
+    pressableSince.resize(taps.size(), -1.0);
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        if (!taps[i].everyTime) continue;
+        std::optional<engine::Vector2> centre = ScreenCentreOf(taps[i].name);
+        if (!centre) {
+            pressableSince[i] = -1.0;
+            continue;
+        }
+        if (pressableSince[i] < 0.0) pressableSince[i] = now;
+        if (now - pressableSince[i] < PRESS_AFTER) continue;
+        Press(taps[i], *centre);
+        pressableSince[i] = -1.0;
         return;
     }
 }

@@ -14,16 +14,22 @@
 // pop-up only once the pop-up has finished opening and is the top one), then
 // touches the centre of it as a finger would: down one frame, up the next, through the
 // event system. A name that never appears within MAX_WAIT seconds is reported once.
+// A tap pressed every time (`--keep-pressing ConfirmButton`) waits for the ordered taps to
+// be done, then presses its object whenever it has been pressable for PRESS_AFTER seconds,
+// for the rest of the run (a script playing on through every offer and question).
 // Lives on the kept app root; times are unscaled seconds since the run began.
 class ScriptedTaps : public engine::Component {
 public:
     static constexpr float MAX_WAIT = 30.0f;
+    static constexpr float PRESS_AFTER = 1.0f;
 
     struct Tap {
         std::string name;
         float seconds = 0.0f;
         // `--type`: typed into the field the tap focused, in the frame after it.
         std::optional<std::string> text;
+        // Pressed whenever it shows, not once.
+        bool everyTime = false;
     };
 
     // "NAME" or "NAME@SECONDS"; nothing for a malformed text.
@@ -41,8 +47,14 @@ public:
 
 private:
     static std::optional<engine::Vector2> ScreenCentreOf(const std::string& name);
+    // False while an ordered tap is still to come.
+    bool UpdateOrderedTaps(double now);
+    void UpdateEveryTimeTaps(double now);
+    void Press(const Tap& tap, engine::Vector2 centre);
 
     std::vector<bool> done;
     std::optional<engine::Vector2> releaseAt;
     std::optional<std::string> typeNext;
+    // Per tap: since when its object has been pressable without a break (every-time taps).
+    std::vector<double> pressableSince;
 };

@@ -78,6 +78,7 @@ void UICharacterRouteSelectBehaviour::Initialise() {
     const CharacterRelationshipRecord* record =
         characterRelationshipRecordAsset ? &characterRelationshipRecordAsset->CharacterRelationshipRecord() : nullptr;
     if (!record) Log::Warning("The route choice has no relationship record; every route shows as locked.");
+    std::string summary;
     for (std::size_t i = 0; i < characterChapterButtons.size(); ++i) {
         UICharacterRouteButton* button = characterChapterButtons[i];
         if (!button) continue;
@@ -86,8 +87,13 @@ void UICharacterRouteSelectBehaviour::Initialise() {
         button->SetUnlockPercentage(std::max(0, sum), GetMinRelationship(character));
         const int routeCharacter = i < characterIDs.size() ? characterIDs[i] : character;
         // A character without any common relationship stays locked, whatever the threshold.
-        button->Lock(sum == NO_RELATIONSHIP || sum < GetMinRelationship(routeCharacter));
+        const bool locked = sum == NO_RELATIONSHIP || sum < GetMinRelationship(routeCharacter);
+        button->Lock(locked);
+        summary += (summary.empty() ? "" : ", ") + std::to_string(routeCharacter) + " " + std::to_string(std::max(0, sum)) + "/" +
+                   std::to_string(GetMinRelationship(routeCharacter)) + (locked ? " locked" : " open");
     }
+    // Designers and the end-to-end runs read which routes a play-through opened.
+    Log::Info("Route choice: " + summary + ".");
     Hide(true);
 }
 

@@ -48,6 +48,8 @@ public:
         std::string transcriptPath;
         // Quit the run (status 0) once the section has ended and its follow-up shows.
         bool exitAtEnd = false;
+        // Play on through other endings; quit once the route choice shows.
+        bool exitAtRouteChoice = false;
     };
 
     StorySceneContext();

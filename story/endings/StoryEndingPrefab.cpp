@@ -163,7 +163,11 @@ void StoryEndingPrefab::Build(Scene& scene, StorySceneContext& context, StorySce
     ending->chapterRecordAsset = context.chapterRecordAsset;
     ending->storyEndingView = view;
     ending->dialogueSystem = &context.System();
-    if (context.designerOptions.exitAtEnd) viewObject->AddComponent<StoryExitAtEnd>()->storyEndingView = view;
+    if (context.designerOptions.exitAtEnd || context.designerOptions.exitAtRouteChoice) {
+        auto* exit = viewObject->AddComponent<StoryExitAtEnd>();
+        exit->storyEndingView = view;
+        exit->atRouteChoice = !context.designerOptions.exitAtEnd;
+    }
     viewObject->SetActive(true);
     endingObject->SetActive(true);
 }
