@@ -83,6 +83,12 @@ def svg_doc(width, height, defs, items, comment=None):
 def write(root, relative, text):
     target = os.path.join(root, relative)
     os.makedirs(os.path.dirname(target), exist_ok=True)
+    # An unchanged file keeps its time stamp, so the content build rasterises only the
+    # pictures a change of the scripts really changed.
+    if os.path.exists(target):
+        with open(target, encoding='utf-8') as f:
+            if f.read() == text:
+                return relative
     with open(target, 'w', encoding='utf-8') as f:
         f.write(text)
     return relative
