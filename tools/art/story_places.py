@@ -236,14 +236,14 @@ def lamp_post(state):
 
 
 def neon_letters(letters, x_centre, y, step, size, lit, missing=(), dim=()):
-    """A row of neon letters centred at x_centre; a missing letter leaves its two mounting
-    brackets behind, a dim one glows at half strength (the storm's flicker)."""
+    """A row of neon letters centred at x_centre; a missing letter leaves only a loose wire
+    behind, a dim one glows at half strength (the storm's flicker)."""
     items = []
     x0 = x_centre - step * (len(letters) - 1) / 2
     for i, ch in enumerate(letters):
         x = x0 + i * step
         if i in missing:
-            items += [rect(x - 4, y - size * 0.62, 8, 6, '#6a6a78'), rect(x - 4, y - 6, 8, 6, '#6a6a78')]
+            items.append(path('M%d %d q8 10 2 22 q-6 8 2 14' % (x - 2, y - size * 0.8), stroke='#4a4a58', sw=3))
             continue
         if lit:
             fill, stroke, opacity = '#d8fffa', '#2ad0c0', 0.45 if i in dim else 1
@@ -435,6 +435,10 @@ def blankets():
              path('M620 1000 l260 0 M640 1040 l250 0', stroke='#f0c8a0', sw=5, opacity=0.6),
              ellipse(380, 880, 110, 46, '#efe4d0', stroke='#8a7a62', stroke_width=4),
              ellipse(820, 860, 90, 40, '#d8c27a', stroke='#7a6a30', stroke_width=4),
+             rect(730, 700, 240, 64, '#5a6aa8', rx=18, stroke='#2a3060', stroke_width=4),
+             rect(744, 644, 214, 60, '#c0524a', rx=18, stroke='#6a2420', stroke_width=4),
+             rect(736, 590, 226, 58, '#e8c070', rx=18, stroke='#7a5a20', stroke_width=4),
+             ellipse(850, 574, 96, 30, '#efe4d0', stroke='#8a7a62', stroke_width=4),
              path('M1000 650 L1900 650 L1910 900 Q1700 930 1500 890 Q1300 930 1000 880 Z', fill='#7a8a4a', stroke='#3a4420', sw=4)]
     for x in range(1060, 1880, 120):
         for y in (700, 800):
@@ -473,10 +477,11 @@ def room7(state):
     for y in range(760, 1080, 46):
         items.append(path('M0 %d L1920 %d' % (y, y), stroke='#3a2a20', sw=2, opacity=0.35))
     items += room7_window(night)
-    items += crayon_drawings(1340, 100)
+    items += crayon_drawings(1300, 140)
     items += bed()
     items += bedside_lamp(night)
-    items += suitcase(560, 860)
+    items += [ellipse(830, 708, 100, 10, '#000000', opacity=0.25),
+              group(suitcase(0, 0), transform='translate(915 705) scale(0.85) rotate(-90)')]
     if night:
         items.append(rect(0, 0, W, H, '#0a0a24', opacity=0.55))
         items += [circle(1010, 430, 620, 'url(#r7lamp)'), circle(1010, 430, 180, 'url(#r7lamp)'),
@@ -525,9 +530,9 @@ def crayon_drawings(x0, y0):
               (240, 10, 7, [path('M14 90 L24 64 L90 64 L108 90 Z', fill='none', stroke='#3a6ad0', sw=5),
                             circle(36, 96, 10, 'none', stroke='#2a2a2a', stroke_width=5), circle(90, 96, 10, 'none', stroke='#2a2a2a', stroke_width=5),
                             path('M10 118 L118 118', stroke='#8a6a3a', sw=4)]),
-              (-160, 150, 3, [path('M60 118 L60 40 M60 80 L36 80 L36 56 M60 70 L86 70 L86 50', stroke='#3aa040', sw=8),
+              (-160, 160, 3, [path('M60 118 L60 40 M60 80 L36 80 L36 56 M60 70 L86 70 L86 50', stroke='#3aa040', sw=8),
                               circle(100, 26, 12, '#ff8a3a')]),
-              (150, 160, -5, [path('M16 100 Q40 40 64 100 Q88 40 112 100', stroke='#d8403a', sw=5),
+              (150, 165, -5, [path('M16 100 Q40 40 64 100 Q88 40 112 100', stroke='#d8403a', sw=5),
                               path('M20 30 l8 8 m12 -8 l8 8 m14 -10 l8 8', stroke='#3a6ad0', sw=4)])]
     items = []
     for dx, dy, turn, drawing in sheets:
@@ -540,8 +545,8 @@ def crayon_drawings(x0, y0):
 
 
 def bed():
-    return [path('M1080 700 L1080 470 Q1080 430 1120 430 L1740 430 Q1780 430 1780 470 L1780 700 Z', fill='#6a4028', stroke='#3a2014', sw=5),
-            rect(1110, 460, 640, 200, '#7a4a30', rx=10),
+    return [path('M1080 700 L1080 490 Q1080 450 1120 450 L1740 450 Q1780 450 1780 490 L1780 700 Z', fill='#6a4028', stroke='#3a2014', sw=5),
+            rect(1110, 480, 640, 180, '#7a4a30', rx=10),
             ellipse(1260, 640, 120, 40, '#f4ecd8', stroke='#a89a7a', stroke_width=4),
             ellipse(1600, 640, 120, 40, '#f4ecd8', stroke='#a89a7a', stroke_width=4),
             poly([(1070, 650), (1790, 650), (1900, 960), (960, 960)], fill='url(#r7spread)', stroke='#5a2418', sw=4),
@@ -562,9 +567,8 @@ def bedside_lamp(night):
 
 
 def suitcase(x, y):
-    """An old leather suitcase with straps, standing on the floor against the wall."""
-    return [ellipse(x + 150, y + 6, 170, 14, '#000000', opacity=0.25),
-            rect(x, y - 200, 300, 200, '#8a5a34', rx=18, stroke='#3e2414', stroke_width=5),
+    """An old leather suitcase with straps, lying with its base at y (the caller stands it up)."""
+    return [rect(x, y - 200, 300, 200, '#8a5a34', rx=18, stroke='#3e2414', stroke_width=5),
             rect(x + 14, y - 186, 272, 172, 'none', rx=12, stroke='#a87448', stroke_width=3),
             rect(x + 70, y - 204, 26, 208, '#5a3a20'), rect(x + 204, y - 204, 26, 208, '#5a3a20'),
             rect(x + 76, y - 120, 14, 18, '#d8b060'), rect(x + 210, y - 120, 14, 18, '#d8b060'),
