@@ -113,6 +113,8 @@ def main():
     files = write_characters(args.preview)
     import story_scenes
     files += story_scenes.write_all(OUT)
+    import story_places
+    files += story_places.write_all(OUT)
     write(OUT, 'README.md', readme())
     print('wrote %d files under %s' % (len(files), OUT))
 
@@ -203,6 +205,8 @@ def readme():
             lines.append('| `%s` | %s |' % (rel.split('/')[-1].replace('.svg', ''), field))
         lines.append('')
     lines.append(JSON_README % json_example(story_cast.CAST[0]))
+    import story_places
+    lines.append(story_places.readme_section())
     lines.append(SCENES_README)
     return '\n'.join(lines) + '\n'
 
@@ -232,16 +236,7 @@ def json_example(ch):
     return json.dumps(model, indent=2)
 
 
-SCENES_README = """## Locations (`StoryLocationModel.backgroundSprite`)
-
-Canvas **1920 x 1080**, pivot **(0.5, 0.5)**; the characters stand in front of them.
-
-| Location id | File | Picture |
-|---|---|---|
-| 1 | `locations/1_lobby_evening` | The motel lobby and front desk, early evening: sunset window, key board, desk with bell, guest book, phone and lamp. |
-| 2 | `locations/2_parking_lot_night` | The motel's parking lot at night: the row of rooms 1-7, a parked car, a lamp post and the MOTEL / VACANCY neon sign. |
-
-## CG (`StoryCGModel.fullCG`)
+SCENES_README = """## CG (`StoryCGModel.fullCG`)
 
 | CG id | File | Canvas, pivot | Picture |
 |---|---|---|---|

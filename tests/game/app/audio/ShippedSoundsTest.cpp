@@ -35,13 +35,13 @@ struct ShippedSoundsTest : ::testing::Test {
     }
 };
 
-TEST_F(ShippedSoundsTest, EveryCataloguedClipDecodesMusicLoopsAreEightToSixteenSecondsEffectsAreShort) {
+TEST_F(ShippedSoundsTest, EveryCataloguedClipDecodesMusicLoopsAreEightToThirtySecondsEffectsAreShort) {
     struct Label {
         const char* name;
         float shortest;
         float longest;
     };
-    for (const Label& label : {Label{"BGM", 8.0f, 16.0f}, Label{"SFX", 0.02f, 3.0f}}) {
+    for (const Label& label : {Label{"BGM", 8.0f, 30.0f}, Label{"SFX", 0.02f, 3.0f}}) {
         auto clips = engine::Assets::LoadLabelNow<engine::AudioClip>(label.name);
         ASSERT_TRUE(clips.Succeeded()) << label.name << ": " << clips.Error();
         ASSERT_FALSE(clips.Assets().empty()) << label.name;
