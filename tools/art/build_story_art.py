@@ -113,6 +113,10 @@ def main():
     files = write_characters(args.preview)
     import story_scenes
     files += story_scenes.write_all(OUT)
+    # the common route's CGs, comics strips and item pictures
+    import story_cgs
+    import story_props
+    files += story_cgs.write_all(OUT) + story_props.write_all(OUT)
     write(OUT, 'README.md', readme())
     print('wrote %d files under %s' % (len(files), OUT))
 
@@ -204,6 +208,7 @@ def readme():
         lines.append('')
     lines.append(JSON_README % json_example(story_cast.CAST[0]))
     lines.append(SCENES_README)
+    lines.append(common_route_readme())
     return '\n'.join(lines) + '\n'
 
 
@@ -265,6 +270,13 @@ out as the flash; layers 3 and 4 can stay empty.
 
 The ids above are suggestions that match the file names; the scene models decide the ids.
 """
+
+
+def common_route_readme():
+    import story_cgs
+    import story_props
+    rows = ['## The common route\'s CGs, comics and items', '', '| Id | File | Canvas, pivot | Picture |', '|---|---|---|---|']
+    return '\n'.join(rows + story_cgs.readme_rows() + story_props.readme_rows()) + '\n'
 
 
 if __name__ == '__main__':
