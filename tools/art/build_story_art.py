@@ -115,14 +115,18 @@ def main():
     files += story_scenes.write_all(OUT)
     import story_places
     files += story_places.write_all(OUT)
+    # the common route's CGs, comics strips and item pictures
+    import story_cgs
+    import story_props
+    files += story_cgs.write_all(OUT) + story_props.write_all(OUT)
     write(OUT, 'README.md', readme())
     print('wrote %d files under %s' % (len(files), OUT))
 
 
 README_HEAD = """# Story art
 
-Original vector art of the first story chapter: six layered characters, two locations, one CG,
-one comics strip and one item. Every `*.svg` here is rasterised to a `*.png` of the same name
+Original vector art of the story: the layered characters, the locations, the CGs, the comics
+strips and the item pictures. Every `*.svg` here is rasterised to a `*.png` of the same name
 and canvas size by the content build (`cmake/Content.cmake`, rsvg-convert), so the game loads
 `art/story/.../<name>.png` from the content folder. Character pictures are then cropped to their
 painted pixels (`apps/artcrop`), with the crop's place on the canvas in `<name>.png.trim` beside
@@ -208,6 +212,7 @@ def readme():
     import story_places
     lines.append(story_places.readme_section())
     lines.append(SCENES_README)
+    lines.append(common_route_readme())
     return '\n'.join(lines) + '\n'
 
 
@@ -260,6 +265,13 @@ out as the flash; layers 3 and 4 can stay empty.
 
 The ids above are suggestions that match the file names; the scene models decide the ids.
 """
+
+
+def common_route_readme():
+    import story_cgs
+    import story_props
+    rows = ['## The common route\'s CGs, comics and items', '', '| Id | File | Canvas, pivot | Picture |', '|---|---|---|---|']
+    return '\n'.join(rows + story_cgs.readme_rows() + story_props.readme_rows()) + '\n'
 
 
 if __name__ == '__main__':

@@ -30,7 +30,7 @@ TEST_F(GalleryWorld, TheControllerListsEachCategoryByChapterOnceEveryModelHasArr
     Frames(3);
     EXPECT_EQ(ready, 1);
 
-    EXPECT_EQ(GalleryControllerIds(parts.controller->GetCGModel(Category::COMMON)),
+    EXPECT_EQ(ListedAmongTheOverlay(GalleryControllerIds(parts.controller->GetCGModel(Category::COMMON))),
               (std::vector<std::string> {"CG_CP01_01", "CG_C_EARLY", "CG_C_MID", "CG_C_LATE"}));
     EXPECT_EQ(GalleryControllerIds(parts.controller->GetCGModel(Category::YE)), std::vector<std::string> {"CG_YE"});
     EXPECT_EQ(GalleryControllerIds(parts.controller->GetCGModel(Category::KIT)), std::vector<std::string> {"CG_KIT"});

@@ -21,7 +21,8 @@ TEST_F(GalleryWorld, EachTileShowsItsStateAndATapDoesWhatTheStateAllows) {
     SeeCG("CG_CP01_01", true);       // paid
     OpenGallery();
     OpenCategory(0);
-    ASSERT_EQ(TileIds(), (std::vector<std::string> {"CG_CP01_01", "CG_C_EARLY", "CG_C_MID", "CG_C_LATE"}));
+    ASSERT_EQ(ListedAmongTheOverlay(TileIds()),
+              (std::vector<std::string> {"CG_CP01_01", "CG_C_EARLY", "CG_C_MID", "CG_C_LATE"}));
 
     struct Case {
         const char* id;

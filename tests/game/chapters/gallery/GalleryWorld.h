@@ -39,7 +39,8 @@
 //   LAM: CG_LAM_NO_PICTURE (13,1; 10 coins; its picture file does not exist)
 //   WHITE: none
 //
-// Every CG model of the shipped content (CG_CP01_01, COMMON) is listed too.
+// Every CG model of the shipped content is listed too; the tests follow CG_CP01_01 (1,1;
+// 30 coins) among them and leave the rest to ListedAmongTheOverlay.
 struct GalleryWorld : GameWorld {
     static constexpr const char* SCENE_NAME = "GalleryTestScene";
 
@@ -147,6 +148,15 @@ struct GalleryWorld : GameWorld {
         return object ? object->GetComponent<UIGalleryItem>() : nullptr;
     }
     // The ids of the active tiles, in grid order.
+    // The ids the tests follow, in the order given: the overlay's and CG_CP01_01, without the
+    // other shipped CGs (the story adds them as it grows).
+    static std::vector<std::string> ListedAmongTheOverlay(const std::vector<std::string>& ids) {
+        std::vector<std::string> followed;
+        for (const std::string& id : ids) {
+            if (id == "CG_CP01_01" || id.rfind("CG_CP", 0) != 0) followed.push_back(id);
+        }
+        return followed;
+    }
     std::vector<std::string> TileIds() const {
         std::vector<std::string> ids;
         for (engine::Transform* child : parts.cgPanel->cgItemParent->Children()) {
