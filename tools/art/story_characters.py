@@ -161,9 +161,9 @@ def june_torso(top=312):
                        (484, 580, 0), (X0, 586, 0)]))
 
 
-def june_arms(fill, line, st, widths=(25, 20, 16), bare=False):
+def june_arms(fill, line, st, widths=(25, 20, 16), bare=False, sides=(1, -1)):
     items = []
-    for side in (1, -1):
+    for side in sides:
         pts = [(X0 + side * 94, 362), (X0 + side * 114, 500), (X0 + side * 116, 630)]
         items += hand(pts[2][0], pts[2][1] - 6, st['skin'], st['skin_line'], side, 0.9)
         items.append(path(limb(pts, widths), fill=fill, stroke=line, sw=3))
@@ -218,7 +218,8 @@ def june_body_main(ch, pid):
     return defs, items
 
 
-def june_body_casual(ch, pid):
+def june_body_casual(ch, pid, sides=(1, -1)):
+    """The work outfit; sides picks the arms drawn hanging (a pose draws the others)."""
     st = ch['st']
     line, cl = st['skin_line'], '#1f5e5a'
     defs = hair_defs(JUNE_HAIR, pid) + [
@@ -232,8 +233,8 @@ def june_body_casual(ch, pid):
                           fill='url(#%sjeans)' % pid, stroke='#22344f', sw=3))
     items.append(path(cr([(318, 560, 0), (482, 560, 0), (498, 650), (470, 700), (400, 704), (330, 700), (302, 650)]),
                       fill='url(#%sjeans)' % pid, stroke='#22344f', sw=3))
-    items += june_arms(st['skin'], line, st, widths=(20, 16, 13))
-    for side in (1, -1):
+    items += june_arms(st['skin'], line, st, widths=(20, 16, 13), sides=sides)
+    for side in sides:
         items.append(path(limb([(X0 + side * 92, 356), (X0 + side * 102, 410), (X0 + side * 106, 440)], [28, 26, 24]),
                           fill='url(#%spolo)' % pid, stroke=cl, sw=3))
     items.append(neck(ch))
@@ -368,7 +369,7 @@ def ye_head(ch, pid):
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
-def ye_body(kind):
+def ye_body(kind, with_arms=True):
     def build(ch, pid):
         st = ch['st']
         top, w = 314, 1.16
@@ -388,7 +389,8 @@ def ye_body(kind):
         outer = 'url(#%sjacket)' % pid if kind == 'main' else 'url(#%splaid)' % pid
         oline = '#3a4222' if kind == 'main' else '#5e1a18'
         inner = 'url(#%stee)' % pid if kind == 'main' else 'url(#%sblack)' % pid
-        items += arms(top, w, outer, oline, st, widths=(34, 29, 23), poses=('pocket', 'pocket'))
+        if with_arms:
+            items += arms(top, w, outer, oline, st, widths=(34, 29, 23), poses=('pocket', 'pocket'))
         items.append(neck(ch))
         items.append(path(torso(top, w, waist=0.92), fill=inner, stroke='#6a665c' if kind == 'main' else '#111', sw=3))
         items.append(path('M%s %s Q%s %s %s %s' % (fmt(X0 - 30), fmt(top + 4), fmt(X0), fmt(top + 34), fmt(X0 + 30), fmt(top + 4)),
@@ -460,13 +462,14 @@ def kit_head(ch, pid):
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
-def kit_body(ch, pid):
+def kit_body(ch, pid, with_arms=True):
     st = ch['st']
     top, w = 318, 1.02
     defs = [cloth_defs(pid, 'denim', '#7aa3d4', '#5479aa', '#92b8e2'), cloth_defs(pid, 'hood', '#d8444a', '#a82c34', '#ea5e60'),
             cloth_defs(pid, 'pants', '#3b3a44', '#26252c', '#4a4956')]
     items = legs(top + 330, 'url(#%spants)' % pid, '#17161c', spread=52, widths=(54, 42, 36))
-    items += arms(top, w, 'url(#%sdenim)' % pid, '#34507a', st, widths=(29, 24, 19), poses=('down', 'pocket'), pocket_y=290)
+    if with_arms:
+        items += arms(top, w, 'url(#%sdenim)' % pid, '#34507a', st, widths=(29, 24, 19), poses=('down', 'pocket'), pocket_y=290)
     items.append(path(cr([(X0 - 74, top + 10), (X0 - 40, top - 24), (X0 + 40, top - 24), (X0 + 76, top + 10), (X0, top + 44)]),
                       fill='#b8343a', stroke='#6e1a20', sw=3))
     items.append(neck(ch))
@@ -526,12 +529,13 @@ def lam_head(ch, pid):
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
-def lam_body(ch, pid):
+def lam_body(ch, pid, with_arms=True):
     st = ch['st']
     top, w = 310, 1.1
     defs = [cloth_defs(pid, 'suit', '#3a4566', '#262e48', '#4c5880'), cloth_defs(pid, 'shirt', '#fbfcff', '#dde2ec')]
     items = legs(top + 336, 'url(#%ssuit)' % pid, '#151a2a', spread=56, widths=(58, 44, 38))
-    items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19), poses=('pocket', 'down'))
+    if with_arms:
+        items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19), poses=('pocket', 'down'))
     items.append(neck(ch))
     items.append(path(torso(top, w, waist=0.9), fill='url(#%sshirt)' % pid, stroke='#7c8296', sw=3))
     items.append(path(cr([(X0 - 26, top - 4, 0), (X0 - 36, top + 22, 0), (X0, top + 34, 0), (X0 + 36, top + 22, 0), (X0 + 26, top - 4, 0)]),
