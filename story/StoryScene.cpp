@@ -71,7 +71,7 @@ void AddPanelCharacters(UIDialoguePanel& panel, const StorySceneModel* general) 
         if (auto* rect = figure->GetComponent<engine::RectTransform>()) {
             rect->SetAnchorMin({0.0f, 0.0f});
             rect->SetAnchorMax({0.0f, 0.0f});
-            rect->SetPivot({0.5f, 0.1f});
+            rect->SetPivot(StoryCharacterPrefabs::FIGURE_PIVOT);
             rect->SetAnchoredPosition({260.0f, 40.0f});
         }
         figure->SetName("Panel Character_" + model->CharacterName());

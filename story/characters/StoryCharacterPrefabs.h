@@ -41,9 +41,11 @@ public:
     // Depth step between two layers (nearer the camera is smaller z). A character's
     // layers span 7 steps, so characters need a depth spacing above 0.07.
     static constexpr float LAYER_DEPTH_STEP = 0.01f;
-    // The figures' canvas in pixels and its pivot (the seat point).
-    static constexpr engine::Vector2 FIGURE_CANVAS {800.0f, 1000.0f};
-    static constexpr engine::Vector2 FIGURE_PIVOT {0.5f, 0.1f};
+    // The figures' canvas in pixels and its pivot (the seat point, 3 units above the
+    // canvas's bottom edge: the legs run on that far so their cut edge stays below the
+    // screen at every aspect from 5:4 to 21:9).
+    static constexpr engine::Vector2 FIGURE_CANVAS {800.0f, 1200.0f};
+    static constexpr engine::Vector2 FIGURE_PIVOT {0.5f, 0.25f};
 
     // Adds the renderer that draws one layer to `object`; `depth` counts the layers back
     // to front from 0 (the body).

@@ -15,7 +15,7 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CHARACTERS = ROOT / "data" / "art" / "story" / "characters"
 OUT = ROOT / "data" / "art" / "ui" / "portraits"
-# Head and shoulders of the 800 x 1000 figure canvas: x, y, width, height.
+# Head and shoulders of the 800 x 1200 figure canvas: x, y, width, height.
 FRAME = (130, -40, 540, 620)
 EXPRESSIONS = ("Normal_01", "Happy_01", "Sad_01")
 LAYERS = ("body", "head", "eyes", "nose", "mouth", "blush", "sweat", "extra")

@@ -141,12 +141,14 @@ out of data/).
 
 ## Characters
 
-All character sprites share one canvas: **800 x 1000 px**, with the same origin, so every layer
+All character sprites share one canvas: **800 x 1200 px**, with the same origin, so every layer
 stacks at the same position. **Pivot: (400, 900) px from the top-left corner**, which is
-**(0.5, 0.1)** in the engine's pivot convention (fractions from the bottom-left corner). The
-pivot is the seat point: at 100 px per unit the figure reaches 9 units above the seat and 1 unit
-below it (a stage seat sits 5 units under the camera centre, so the cut edge of the legs stays
-below the bottom of a 1920 x 1080 view).
+**(0.5, 0.25)** in the engine's pivot convention (fractions from the bottom-left corner). The
+pivot is the seat point: at 100 px per unit the figure reaches 9 units above the seat and 3 units
+below it. A stage seat sits 5 units under the camera centre; the stage camera keeps the width of
+a 16:9 view, so a narrower screen sees further down (a 4:3 one 7.2 units, a 5:4 one 7.68): the
+legs run on past the knees so their cut edge stays below the bottom at every aspect from 5:4
+to 21:9.
 
 Figures are knee-up, 3/4 view, drawn facing the picture's **left**: `defaultFaceDirection` =
 `LEFT` for all six.
@@ -198,7 +200,7 @@ def readme():
     for ch in story_cast.CAST:
         lines.append('### %d %s' % (ch['id'], ch['name']))
         lines.append('')
-        lines.append('Canvas 800 x 1000, pivot (0.5, 0.1). Files in `characters/%d_%s/`:' % (ch['id'], ch['name']))
+        lines.append('Canvas 800 x 1200, pivot (0.5, 0.25). Files in `characters/%d_%s/`:' % (ch['id'], ch['name']))
         lines.append('')
         lines.append('| File | Model field |')
         lines.append('|---|---|')

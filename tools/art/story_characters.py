@@ -5,8 +5,11 @@ here; the shared facial features come from face.py."""
 from svg import (path, ellipse, circle, rect, group, lin, rad, fmt, limb, strand, cr, sym, mirror_d)
 import face
 
-CANVAS_W, CANVAS_H = 800, 1000
+CANVAS_W, CANVAS_H = 800, 1200
 PIVOT = (400, 900)          # pixels from the top-left corner: the seat point of every figure
+# Legs, skirts and coats run on to here, past the canvas's bottom edge: the seat sits 3 units
+# above it, so the cut edge stays below the screen at every aspect from 5:4 to 21:9.
+FLOOR = 1212
 X0 = 400
 
 
@@ -90,6 +93,24 @@ def neck(ch):
                                  transform='scale(%s 1)' % fmt(w))])
 
 
+def on_floor(a, b):
+    """The point where the straight line from a through b reaches the floor."""
+    (x1, y1), (x2, y2) = a[:2], b[:2]
+    return (x2 + (x2 - x1) * (FLOOR - y2) / (y2 - y1), FLOOR)
+
+
+def skirt(top_l, top_r, hem_r, hem_l):
+    """A skirt or coat front: straight sides from the waist points through the old hem points
+    (corners), going on to the floor; the shape above the old hem stays as it was drawn."""
+    return cr([top_l, top_r, hem_r + (0,), on_floor(top_r, hem_r) + (0,), on_floor(top_l, hem_l) + (0,), hem_l + (0,)])
+
+
+def hem_line(a, b):
+    """A straight seam or fold from a through b, on to the floor."""
+    c = on_floor(a, b)
+    return 'M%s %s L%s %s L%s %s' % (fmt(a[0]), fmt(a[1]), fmt(b[0]), fmt(b[1]), fmt(c[0]), fmt(c[1]))
+
+
 # ---------------------------------------------------------------------------------------------
 # 3: June, the young woman who inherits the motel
 
@@ -140,9 +161,9 @@ def june_torso(top=312):
                        (484, 580, 0), (X0, 586, 0)]))
 
 
-def june_arms(fill, line, st, widths=(25, 20, 16), bare=False):
+def june_arms(fill, line, st, widths=(25, 20, 16), bare=False, sides=(1, -1)):
     items = []
-    for side in (1, -1):
+    for side in sides:
         pts = [(X0 + side * 94, 362), (X0 + side * 114, 500), (X0 + side * 116, 630)]
         items += hand(pts[2][0], pts[2][1] - 6, st['skin'], st['skin_line'], side, 0.9)
         items.append(path(limb(pts, widths), fill=fill, stroke=line, sw=3))
@@ -154,7 +175,7 @@ def june_arms(fill, line, st, widths=(25, 20, 16), bare=False):
 def june_legs(fill, line):
     items = []
     for side in (1, -1):
-        items.append(path(limb([(X0 + side * 46, 730), (X0 + side * 50, 880), (X0 + side * 47, 1010)], [42, 33, 28]),
+        items.append(path(limb([(X0 + side * 46, 730), (X0 + side * 50, 880), (X0 + side * 47, 1010)], [42, 33, 28], floor=FLOOR),
                           fill=fill, stroke=line, sw=3))
         items.append(path('M%s 940 q%s 12 0 26' % (fmt(X0 + side * 40), fmt(side * 10)), stroke=line, sw=1.8, opacity=0.5))
     return items
@@ -197,7 +218,8 @@ def june_body_main(ch, pid):
     return defs, items
 
 
-def june_body_casual(ch, pid):
+def june_body_casual(ch, pid, sides=(1, -1)):
+    """The work outfit; sides picks the arms drawn hanging (a pose draws the others)."""
     st = ch['st']
     line, cl = st['skin_line'], '#1f5e5a'
     defs = hair_defs(JUNE_HAIR, pid) + [
@@ -207,12 +229,12 @@ def june_body_casual(ch, pid):
     ]
     items = []
     for side in (1, -1):
-        items.append(path(limb([(X0 + side * 50, 600), (X0 + side * 54, 820), (X0 + side * 50, 1010)], [56, 40, 33]),
+        items.append(path(limb([(X0 + side * 50, 600), (X0 + side * 54, 820), (X0 + side * 50, 1010)], [56, 40, 33], floor=FLOOR),
                           fill='url(#%sjeans)' % pid, stroke='#22344f', sw=3))
     items.append(path(cr([(318, 560, 0), (482, 560, 0), (498, 650), (470, 700), (400, 704), (330, 700), (302, 650)]),
                       fill='url(#%sjeans)' % pid, stroke='#22344f', sw=3))
-    items += june_arms(st['skin'], line, st, widths=(20, 16, 13))
-    for side in (1, -1):
+    items += june_arms(st['skin'], line, st, widths=(20, 16, 13), sides=sides)
+    for side in sides:
         items.append(path(limb([(X0 + side * 92, 356), (X0 + side * 102, 410), (X0 + side * 106, 440)], [28, 26, 24]),
                           fill='url(#%spolo)' % pid, stroke=cl, sw=3))
     items.append(neck(ch))
@@ -289,7 +311,7 @@ def legs(top, fill, line, spread=58, widths=(60, 46, 40)):
                   fill=fill, stroke=line, sw=3)]
     for side in (1, -1):
         items.append(path(limb([(X0 + side * spread, top), (X0 + side * (spread + 4), top + 200), (X0 + side * spread, 1012)],
-                               list(widths)), fill=fill, stroke=line, sw=3))
+                               list(widths), floor=FLOOR), fill=fill, stroke=line, sw=3))
         items.append(path('M%s %s q%s 30 %s 70' % (fmt(X0 + side * (spread - 20)), fmt(top + 120), fmt(side * 6), fmt(side * 2)),
                           stroke=line, sw=1.8, opacity=0.4))
     items.append(path(cr([(X0 - spread - widths[0] + 6, top - 30, 0), (X0 + spread + widths[0] - 6, top - 30, 0),
@@ -347,7 +369,7 @@ def ye_head(ch, pid):
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
-def ye_body(kind):
+def ye_body(kind, with_arms=True):
     def build(ch, pid):
         st = ch['st']
         top, w = 314, 1.16
@@ -367,7 +389,8 @@ def ye_body(kind):
         outer = 'url(#%sjacket)' % pid if kind == 'main' else 'url(#%splaid)' % pid
         oline = '#3a4222' if kind == 'main' else '#5e1a18'
         inner = 'url(#%stee)' % pid if kind == 'main' else 'url(#%sblack)' % pid
-        items += arms(top, w, outer, oline, st, widths=(34, 29, 23), poses=('pocket', 'pocket'))
+        if with_arms:
+            items += arms(top, w, outer, oline, st, widths=(34, 29, 23), poses=('pocket', 'pocket'))
         items.append(neck(ch))
         items.append(path(torso(top, w, waist=0.92), fill=inner, stroke='#6a665c' if kind == 'main' else '#111', sw=3))
         items.append(path('M%s %s Q%s %s %s %s' % (fmt(X0 - 30), fmt(top + 4), fmt(X0), fmt(top + 34), fmt(X0 + 30), fmt(top + 4)),
@@ -439,13 +462,14 @@ def kit_head(ch, pid):
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
-def kit_body(ch, pid):
+def kit_body(ch, pid, with_arms=True):
     st = ch['st']
     top, w = 318, 1.02
     defs = [cloth_defs(pid, 'denim', '#7aa3d4', '#5479aa', '#92b8e2'), cloth_defs(pid, 'hood', '#d8444a', '#a82c34', '#ea5e60'),
             cloth_defs(pid, 'pants', '#3b3a44', '#26252c', '#4a4956')]
     items = legs(top + 330, 'url(#%spants)' % pid, '#17161c', spread=52, widths=(54, 42, 36))
-    items += arms(top, w, 'url(#%sdenim)' % pid, '#34507a', st, widths=(29, 24, 19), poses=('down', 'pocket'), pocket_y=290)
+    if with_arms:
+        items += arms(top, w, 'url(#%sdenim)' % pid, '#34507a', st, widths=(29, 24, 19), poses=('down', 'pocket'), pocket_y=290)
     items.append(path(cr([(X0 - 74, top + 10), (X0 - 40, top - 24), (X0 + 40, top - 24), (X0 + 76, top + 10), (X0, top + 44)]),
                       fill='#b8343a', stroke='#6e1a20', sw=3))
     items.append(neck(ch))
@@ -505,12 +529,13 @@ def lam_head(ch, pid):
     return hair_defs(h, pid) + face.skin_defs(ch['st'], pid), [face_group(ch, items)]
 
 
-def lam_body(ch, pid):
+def lam_body(ch, pid, with_arms=True):
     st = ch['st']
     top, w = 310, 1.1
     defs = [cloth_defs(pid, 'suit', '#3a4566', '#262e48', '#4c5880'), cloth_defs(pid, 'shirt', '#fbfcff', '#dde2ec')]
     items = legs(top + 336, 'url(#%ssuit)' % pid, '#151a2a', spread=56, widths=(58, 44, 38))
-    items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19), poses=('pocket', 'down'))
+    if with_arms:
+        items += arms(top, w, 'url(#%ssuit)' % pid, '#151a2a', st, widths=(30, 25, 19), poses=('pocket', 'down'))
     items.append(neck(ch))
     items.append(path(torso(top, w, waist=0.9), fill='url(#%sshirt)' % pid, stroke='#7c8296', sw=3))
     items.append(path(cr([(X0 - 26, top - 4, 0), (X0 - 36, top + 22, 0), (X0, top + 34, 0), (X0 + 36, top + 22, 0), (X0 + 26, top - 4, 0)]),
@@ -571,11 +596,13 @@ def white_body(ch, pid):
     back = cr([(-96, -40), (-104, 60), (-100, 170), (0, 180), (100, 170), (106, 60), (96, -40)])
     items = [face_group(ch, hair_items(WHITE_HAIR, pid, back, [], shine=False, back=True))]
     items += legs(top + 380, 'url(#%spants)' % pid, '#121118', spread=52, widths=(52, 40, 35))
-    items.append(path(cr([(X0 - 140, top + 300), (X0 + 140, top + 300), (X0 + 160, 1012, 0), (X0 - 160, 1012, 0)]),
+    items.append(path(skirt((X0 - 140, top + 300), (X0 + 140, top + 300), (X0 + 160, 1012), (X0 - 160, 1012)),
                       fill='url(#%scoat)' % pid, stroke='#5e6078', sw=3))
-    items.append(path('M%s %s L%s 1012 M%s %s L%s 1012' % (fmt(X0 - 30), fmt(top + 320), fmt(X0 - 60), fmt(X0 + 30),
-                                                            fmt(top + 320), fmt(X0 + 60)), stroke='#5e6078', sw=3))
-    items.append(path(cr([(X0 - 28, top + 330, 0), (X0 + 28, top + 330, 0), (X0 + 58, 1012, 0), (X0 - 58, 1012, 0)]),
+    items.append(path(hem_line((X0 - 30, top + 320), (X0 - 60, 1012)) + ' ' + hem_line((X0 + 30, top + 320), (X0 + 60, 1012)),
+                      stroke='#5e6078', sw=3))
+    items.append(path(cr([(X0 - 28, top + 330, 0), (X0 + 28, top + 330, 0), (X0 + 58, 1012, 0),
+                          on_floor((X0 + 28, top + 330), (X0 + 58, 1012)) + (0,),
+                          on_floor((X0 - 28, top + 330), (X0 - 58, 1012)) + (0,), (X0 - 58, 1012, 0)]),
                       fill='url(#%spants)' % pid))
     items += arms(top, w, 'url(#%scoat)' % pid, '#5e6078', st, widths=(30, 26, 21))
     items.append(neck(ch))
@@ -642,10 +669,10 @@ def marge_body(ch, pid):
             '<circle cx="10" cy="10" r="5" fill="#e88a9a"/><circle cx="30" cy="30" r="5" fill="#8ab8d8"/>'
             '<circle cx="10" cy="10" r="2" fill="#ffe08a"/><circle cx="30" cy="30" r="2" fill="#ffe08a"/></pattern>' % pid,
             cloth_defs(pid, 'skirt', '#6a5a4a', '#4e4034', '#7c6a58')]
-    items = [path(cr([(X0 - 150, top + 300, 0), (X0 + 150, top + 300, 0), (X0 + 190, 1012, 0), (X0 - 190, 1012, 0)]),
+    items = [path(skirt((X0 - 150, top + 300, 0), (X0 + 150, top + 300, 0), (X0 + 190, 1012), (X0 - 190, 1012)),
                   fill='url(#%sskirt)' % pid, stroke='#2e241c', sw=3)]
     for x in (-80, -20, 40, 100):
-        items.append(path('M%s %s L%s 1012' % (fmt(X0 + x), fmt(top + 330), fmt(X0 + x * 1.25)), stroke='#2e241c', sw=1.8, opacity=0.4))
+        items.append(path(hem_line((X0 + x, top + 330), (X0 + x * 1.25, 1012)), stroke='#2e241c', sw=1.8, opacity=0.4))
     front = []
     items += arms(top, w, 'url(#%scard)' % pid, '#4a1620', st, widths=(33, 29, 23), spread=1.4, poses=('front', 'front'), front=front)
     items.append(neck(ch))

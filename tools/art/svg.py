@@ -94,9 +94,11 @@ def write(root, relative, text):
     return relative
 
 
-def limb(points, widths):
+def limb(points, widths, floor=None):
     """A rounded limb through the points (shoulder, elbow, wrist ...) with a half-width at
-    each point; returns the path data of its outline."""
+    each point; returns the path data of its outline. With floor, the outline goes on
+    straight from its last point, along its last direction, down to y = floor (a leg that
+    runs off the bottom of the picture keeps its drawn shape above the old end)."""
     n = len(points)
     left, right = [], []
     for i, (x, y) in enumerate(points):
@@ -113,10 +115,27 @@ def limb(points, widths):
         right.append((x - nx * w, y - ny * w))
     d = 'M%s %s' % (fmt(left[0][0]), fmt(left[0][1]))
     d += _smooth(left)
-    end = right[-1]
-    d += ' Q%s %s %s %s' % (fmt(points[-1][0]), fmt(points[-1][1] + widths[-1] * 0.6), fmt(end[0]), fmt(end[1]))
+    tip = points[-1]
+    if floor is not None:
+        left_end, right_end = _run_to(left, floor), _run_to(right, floor)
+        tip = ((left_end[0] + right_end[0]) / 2, floor)
+        d += ' L%s %s' % (fmt(left_end[0]), fmt(left_end[1]))
+        d += ' Q%s %s %s %s' % (fmt(tip[0]), fmt(tip[1] + widths[-1] * 0.6), fmt(right_end[0]), fmt(right_end[1]))
+        d += ' L%s %s' % (fmt(right[-1][0]), fmt(right[-1][1]))
+    else:
+        end = right[-1]
+        d += ' Q%s %s %s %s' % (fmt(tip[0]), fmt(tip[1] + widths[-1] * 0.6), fmt(end[0]), fmt(end[1]))
     d += _smooth(list(reversed(right)))
     return d + ' Z'
+
+
+def _run_to(side, floor):
+    """Where one edge of a limb, going on along its last direction, reaches y = floor: the
+    smooth edge ends heading from its next-to-last point to its last one."""
+    (x1, y1), (x2, y2) = side[-2], side[-1]
+    if y2 <= y1:
+        return (x2, floor)
+    return (x2 + (x2 - x1) * (floor - y2) / (y2 - y1), floor)
 
 
 def _smooth(pts):

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "story/characters/StoryCharacterPrefabs.h"
 
 // The content build crops every figure picture to its painted pixels. Each one, drawn
 // from its crop, must land exactly where the whole rasterised canvas put it: upright,
@@ -29,7 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr engine::Vector2 FIGURE_PIVOT {0.5f, 0.1f};
+constexpr engine::Vector2 FIGURE_PIVOT = StoryCharacterPrefabs::FIGURE_PIVOT;
+constexpr engine::Vector2 FIGURE_CANVAS = StoryCharacterPrefabs::FIGURE_CANVAS;
 
 struct Placement {
     const char* name;
@@ -39,13 +41,14 @@ struct Placement {
 };
 
 const Placement PLACEMENTS[] = {
-    {"upright", {0.0f, -4.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, false},
-    {"mirrored", {0.0f, -4.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, true},
-    {"half turned", {0.37f, -4.0f, 0.0f}, {0.6f, 1.0f, 1.0f}, false},
-    {"off the grid", {0.137f, -4.21f, 0.0f}, {1.0f, 1.0f, 1.0f}, false},
+    {"upright", {0.0f, -3.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, false},
+    {"mirrored", {0.0f, -3.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, true},
+    {"half turned", {0.37f, -3.5f, 0.0f}, {0.6f, 1.0f, 1.0f}, false},
+    {"off the grid", {0.137f, -3.71f, 0.0f}, {1.0f, 1.0f, 1.0f}, false},
 };
 
-// One sprite at a time through a camera showing 100 pixels per unit on 1000 x 1100.
+// One sprite at a time through a camera showing 100 pixels per unit on 1000 x 1300, the
+// whole figure canvas in view.
 class FigureStage {
 public:
     FigureStage() {
@@ -53,11 +56,11 @@ public:
         engine::RenderSystem::Invalidate();
         scenes_.RegisterScene("Crop", [](engine::Scene&) {});
         scene_ = scenes_.LoadScene("Crop");
-        backend_ = engine::OffscreenBackend::Create(1000, 1100);
+        backend_ = engine::OffscreenBackend::Create(1000, 1300);
         engine::GameObject* cameraObject = scene_->CreateGameObject("Camera");
         cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
         auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(5.5f);
+        camera->SetOrthographicSize(6.5f);
         camera->SetBackgroundColor(engine::Color::FromBytes(30, 60, 90));
         renderer_ = scene_->CreateGameObject("Figure")->AddComponent<engine::SpriteRenderer>();
     }
@@ -124,7 +127,7 @@ TEST_P(FigureCropTest, EveryPictureDrawsAsItsWholeCanvasDid) {
         auto crop = engine::Sprite::Load(cropped.string(), FIGURE_PIVOT);
         ASSERT_NE(whole, nullptr);
         ASSERT_NE(crop, nullptr);
-        EXPECT_LE(crop->PixelRect().width * crop->PixelRect().height, 800.0f * 1000.0f) << cropped;
+        EXPECT_LE(crop->PixelRect().width * crop->PixelRect().height, FIGURE_CANVAS.x * FIGURE_CANVAS.y) << cropped;
         for (const Placement& placement : PLACEMENTS) {
             std::vector<std::uint32_t> before = stage.Draw(whole, placement);
             std::vector<std::uint32_t> after = stage.Draw(crop, placement);
@@ -136,7 +139,7 @@ TEST_P(FigureCropTest, EveryPictureDrawsAsItsWholeCanvasDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, FigureCropTest,
-                         ::testing::Values("3_june", "5_ye", "6_kit", "7_lam", "10_white", "12_marge"),
+                         ::testing::Values("3_june", "5_ye", "6_kit", "7_lam", "10_white", "12_marge", "13_price"),
                          [](const auto& info) { return std::string(info.param).substr(info.param[1] == '_' ? 2 : 3); });
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(StorySpriteDefaultsTest, BadDefaultsAreReportedAndTheCentreIsKept) {
 }
 
 // The shipped story art, when the content build has it: a character drawn on the shared
-// 800 x 1000 canvas, named by its SVG source path.
+// 800 x 1200 canvas, named by its SVG source path.
 TEST_F(StorySpriteDefaultsTest, ShippedCharacterArtCanBeNamedByItsSourcePath) {
     const std::filesystem::path shipped = engine::Assets::ContentDirFromEnvironment();
     const std::string head = "art/story/characters/3_june/outlook_main_head.svg";
@@ -68,7 +68,7 @@ TEST_F(StorySpriteDefaultsTest, ShippedCharacterArtCanBeNamedByItsSourcePath) {
         R"({"id": 1, "locationName": "Lobby", "backgroundSprite": "art/story/locations/1_lobby_evening.svg"})",
         "lobby.json", shipped);
     auto outlook = StoryContentTypes::ReadText<StoryCharacterModel>(
-        R"({"spriteDefaults": {"pivot": [0.5, 0.1]}, "id": 3, "characterName": "June",
+        R"({"spriteDefaults": {"pivot": [0.5, 0.25]}, "id": 3, "characterName": "June",
             "characterPrefab": "StoryCharacter", "outlookModels": [{"outlookName": "main",
             "head": "art/story/characters/3_june/outlook_main_head.svg",
             "body": "art/story/characters/3_june/outlook_main_body.svg"}],
@@ -82,13 +82,13 @@ TEST_F(StorySpriteDefaultsTest, ShippedCharacterArtCanBeNamedByItsSourcePath) {
     auto sprite = outlook->OutlookModels()[0].Head().Get();
     ASSERT_NE(sprite, nullptr);
     // Cropped to its painted pixels by the content build, its pivot still the seat point
-    // (400, 900) of the 800 x 1000 canvas.
+    // (400, 900) of the 800 x 1200 canvas.
     auto trim = engine::SpriteTrim::ReadBeside((shipped / "art/story/characters/3_june/outlook_main_head.png").string());
     ASSERT_TRUE(trim.has_value());
     EXPECT_EQ(trim->canvasWidth, 800);
-    EXPECT_EQ(trim->canvasHeight, 1000);
+    EXPECT_EQ(trim->canvasHeight, 1200);
     const engine::Rect crop = sprite->PixelRect();
-    EXPECT_LT(crop.width * crop.height, 800.0f * 1000.0f / 4);
+    EXPECT_LT(crop.width * crop.height, 800.0f * 1200.0f / 4);
     EXPECT_NEAR(trim->offsetX + sprite->Pivot().x * crop.width, 400.0f, 1e-3f);
     EXPECT_NEAR(trim->offsetY + (1.0f - sprite->Pivot().y) * crop.height, 900.0f, 1e-3f);
     auto background = location->BackgroundSprite().Get();
