@@ -65,20 +65,9 @@ std::string Join(const std::vector<int>& values) {
 // The route-choice report; returns its problems.
 std::vector<std::string> ReportThresholds(const StoryGraphChecker::Graph& graph, const dialogue::DialogueDatabase& database,
                                           const StoryModelIds& models) {
-    std::map<std::string, std::map<std::string, std::vector<StoryPathCoverage::Totals>>> endingTotals;
-    for (const StoryGraphChecker::Node& node : graph.nodes) {
-        auto start = models.StartingConversations().find(node.id.Identifier());
-        if (start == models.StartingConversations().end()) continue;
-        StoryPathCoverage::Options options;
-        options.routeCharacters = ROUTE_CHARACTERS;
-        options.endingConversations.emplace();
-        for (const EndingInfo& ending : node.endings) options.endingConversations->insert(ending.EndingConversation());
-        StoryPathCoverage coverage(database, options);
-        endingTotals[node.id.Identifier()] = coverage.Cover(start->second).endingTotals;
-    }
     std::vector<int> thresholds;
     for (int character : ROUTE_CHARACTERS) thresholds.push_back(CharacterRouteThresholds::GetMinRelationship(character));
-    StoryRouteReach::Result reach = StoryRouteReach::Compute(graph, endingTotals, thresholds);
+    StoryRouteReach::Result reach = StoryRouteReach::ForGraph(graph, database, models, ROUTE_CHARACTERS, thresholds);
     std::vector<std::string> problems;
     std::printf("route choice (common relationship at the COMMON_ROUTE_END ending):\n");
     if (!reach.endReached) {

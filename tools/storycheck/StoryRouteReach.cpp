@@ -3,7 +3,26 @@
 #include <algorithm>
 #include <climits>
 
+#include "tools/storycheck/StoryModelIds.h"
+
 using Totals = StoryPathCoverage::Totals;
+
+StoryRouteReach::Result StoryRouteReach::ForGraph(const StoryGraphChecker::Graph& graph,
+                                                  const dialogue::DialogueDatabase& database, const StoryModelIds& models,
+                                                  const std::vector<int>& characters, const std::vector<int>& thresholds) {
+    std::map<std::string, std::map<std::string, std::vector<Totals>>> endingTotals;
+    for (const StoryGraphChecker::Node& node : graph.nodes) {
+        auto start = models.StartingConversations().find(node.id.Identifier());
+        if (start == models.StartingConversations().end()) continue;
+        StoryPathCoverage::Options options;
+        options.routeCharacters = characters;
+        options.endingConversations.emplace();
+        for (const EndingInfo& ending : node.endings) options.endingConversations->insert(ending.EndingConversation());
+        StoryPathCoverage coverage(database, options);
+        endingTotals[node.id.Identifier()] = coverage.Cover(start->second).endingTotals;
+    }
+    return Compute(graph, endingTotals, thresholds);
+}
 
 StoryRouteReach::Result StoryRouteReach::Compute(
     const StoryGraphChecker::Graph& graph,
