@@ -57,6 +57,39 @@ TEST(StoryPathCoverage, EndingsAndTheirRelationshipTotals) {
     EXPECT_EQ(result.endingTotals, (std::map<std::string, std::vector<Totals>> {{"CP01_SE01", {Totals {15, 0, 0, 0}}}}));
 }
 
+// Section 2 greets Kit only when section 1's choice befriended him: unreached from the
+// authored state, reached from the states section 1 ends in.
+TEST(StoryPathCoverage, StatesCarriedFromAnEarlierSectionReachWhatTheyEnable) {
+    const std::string csv =
+        "Actors\nID,Name,Is Player\nNumber,Text,Boolean\n1,Player,True\n3,June,False\n"
+        "Conversations\nID,Title\nNumber,Text\n1,CP01_SE01\n2,CP01_SE02\n"
+        "DialogueEntries\nentrytag,ConvID,ID,Actor,Conversant,Title,MenuText,DialogueText,IsGroup,FalseConditionAction,"
+        "ConditionPriority,Conditions,Script,Sequence\n"
+        "Text,Number,Number,Number,Number,Text,Text,Text,Boolean,Text,Text,Text,Text,Text\n"
+        "e,1,0,3,1,,,,False,Block,Normal,,,\n"
+        "e,1,1,3,1,,,Kit waves.,False,Block,Normal,,,\n"
+        "e,1,2,1,1,,Wave back.,,False,Block,Normal,,\"IncCommonRelationship(6, 2); Variable[\"\"Waved\"\"] = true\",\n"
+        "e,1,3,1,1,,Look away.,,False,Block,Normal,,,\n"
+        "e,1,4,3,1,,,The night ends.,False,Block,Normal,,,\n"
+        "e,2,0,3,1,,,,False,Block,Normal,,,\n"
+        "e,2,1,3,1,,,Kit grins at you.,False,Block,Normal,\"Variable[\"\"Waved\"\"] == true and GetCommonRelationship(6) >= 2\",,\n"
+        "e,2,2,3,1,,,Morning.,False,Block,Normal,,,\n"
+        "OutgoingLinks\nA\nB\n1,0,1,1,Normal\n1,1,1,2,Normal\n1,1,1,3,Normal\n1,2,1,4,Normal\n1,3,1,4,Normal\n"
+        "2,0,2,1,Normal\n2,0,2,2,Normal\n2,1,2,2,Normal\n";
+    dialogue::DialogueDatabase database;
+    CSVDialogueDatabaseImporter importer;
+    ASSERT_TRUE(importer.ImportCSVText(database, csv, "carry.csv"));
+    StoryPathCoverage coverage(database);
+    EXPECT_EQ(coverage.Cover("CP01_SE02").problems,
+              (std::vector<std::string> {"entry 1 \"Kit grins at you.\" shows on no path"}));
+    StoryPathCoverage::EndStates ends;
+    EXPECT_TRUE(coverage.Cover("CP01_SE01", {}, &ends).problems.empty());
+    ASSERT_EQ(ends["CP01_SE01"].size(), 2u); // waved, and looked away
+    StoryPathCoverage::Result second = coverage.Cover("CP01_SE02", ends["CP01_SE01"], nullptr);
+    EXPECT_TRUE(second.problems.empty()) << second.problems.front();
+    EXPECT_EQ(second.paths, 2);
+}
+
 TEST(StoryPathCoverage, ParetoSetKeepsOnlyTotalsNoOtherBeats) {
     using Totals = StoryPathCoverage::Totals;
     std::vector<Totals> set;
