@@ -7,6 +7,8 @@
 
 #include "bench/BenchMain.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "dialogue/database/DialogueDatabase.h"
@@ -92,8 +94,35 @@ void BM_ImportStoryCsv(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(csv.size()) / 1e6;
 }
 
+// The shipped story, imported from the content folder as the game does at start.
+void BM_ImportShippedStory(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    const char* content = std::getenv("GAME_CONTENT_DIR");
+    const std::filesystem::path file = std::filesystem::path(content ? content : "") / "story" / "StoryDatabase.csv";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        state.SkipWithError(("no shipped story at " + file.string()).c_str());
+        return;
+    }
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        dialogue::DialogueDatabase database;
+        CSVDialogueDatabaseImporter importer;
+        if (!importer.ImportCSV(database, file.string())) {
+            state.SkipWithError("the shipped story did not import");
+            return;
+        }
+        entries = 0;
+        for (const auto& conversation : database.conversations) entries += conversation.dialogueEntries.size();
+        benchmark::DoNotOptimize(database);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+    state.counters["entries"] = static_cast<double>(entries);
+}
+
 } // namespace
 
+BENCHMARK(BM_ImportShippedStory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportStoryCsv)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 HEARTLINE_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 
 #include "bench/BenchMain.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -365,6 +366,42 @@ void BM_ChapterStartToFirstLine(benchmark::State& state) {
                      "CP01_SE01 from the main menu, headless, request to first line");
 }
 BENCHMARK(BM_ChapterStartToFirstLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every shipped section, from loading the story scene with it (`--chapter`, what a tap on
+// its node leads to once the loading screen is done) to its first line's text shown, in
+// ms of wall time (cost_ms) and of game time (game_s). The sections are those with a
+// scene model in the content folder; none found is an error.
+std::vector<std::string> ShippedSections() {
+    const char* content = std::getenv("GAME_CONTENT_DIR");
+    std::filesystem::path models = std::filesystem::path(content ? content : GAME_CONTENT_DIR) / "story" / "models";
+    std::vector<std::string> sections;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(models, error)) {
+        const std::string name = entry.path().stem().string();
+        const std::string prefix = "StorySceneModels_CP";
+        if (name.rfind(prefix, 0) == 0) sections.push_back(name.substr(prefix.size() - 2));
+    }
+    std::sort(sections.begin(), sections.end());
+    return sections;
+}
+
+const bool sectionFirstLinesRegistered = [] {
+    std::vector<std::string> sections = ShippedSections();
+    if (sections.empty()) {
+        benchmark::RegisterBenchmark("BM_SectionFirstLine/none", [](benchmark::State& state) {
+            for (auto _ : state) {
+            }
+            state.SkipWithError("no section scene models in the content folder");
+        });
+    }
+    for (const std::string& section : sections) {
+        benchmark::RegisterBenchmark(("BM_SectionFirstLine/" + section).c_str(), [section](benchmark::State& state) {
+            MeasureFirstLine(state, {"--scene", "StoryScene", "--chapter", section}, nullptr,
+                             (section + ", headless, scene load to first line").c_str());
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
+    return true;
+}();
 
 } // namespace
 

@@ -12,6 +12,8 @@
 #include "tools/CSVDialogueDatabaseImporter.h"
 #include "tools/CSVSourceMap.h"
 #include "tools/StoryCommandWords.h"
+#include "tools/storycheck/NearestName.h"
+#include "tools/storycheck/StoryModelIdChecker.h"
 
 using dialogue::Conversation;
 using dialogue::DialogueDatabase;
@@ -50,6 +52,16 @@ void CheckLua(const std::string& code, LuaSandbox::ChunkKind kind, const std::st
     }
 }
 
+// Every word a sequence may use, for the "did you mean" of an unknown one.
+const std::vector<std::string>& KnownCommandWords() {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> all = {"Continue", "Delay", "None"};
+        for (std::string_view word : StoryCommandWords::All()) all.emplace_back(word);
+        return all;
+    }();
+    return words;
+}
+
 void CheckSequence(const DialogueEntry& entry, const dialogue::SequencerCommandRegistry& words, int line,
                    std::vector<Problem>& problems) {
     const std::string sequence = entry.Sequence();
@@ -61,8 +73,9 @@ void CheckSequence(const DialogueEntry& entry, const dialogue::SequencerCommandR
     }
     for (const dialogue::SequenceCommandCall& call : parsed.commands) {
         if (!words.IsKnownWord(call.word)) {
-            problems.push_back({line, engine::Format("sequence of {0}: unknown command word \"{1}\" in \"{2}\"",
-                                                     EntryName(entry), call.word, call.text)});
+            problems.push_back({line, engine::Format("sequence of {0}: unknown command word \"{1}\" in \"{2}\"{3}",
+                                                     EntryName(entry), call.word, call.text,
+                                                     NearestName::Suggestion(call.word, KnownCommandWords()))});
         }
     }
 }
@@ -145,7 +158,7 @@ void CheckLinksAndEndings(const DialogueDatabase& database, const CSVSourceMap& 
 }
 
 std::vector<Problem> Check(CSVDialogueDatabaseImporter& importer, bool imported, const DialogueDatabase& database,
-                           const CSVSourceMap& map) {
+                           const CSVSourceMap& map, const StoryModelIds* models = nullptr) {
     std::vector<Problem> problems;
     if (!imported) {
         problems.push_back({importer.FailureLine(), "import failed: " + importer.FailureMessage()});
@@ -164,6 +177,10 @@ std::vector<Problem> Check(CSVDialogueDatabaseImporter& importer, bool imported,
     }
     std::vector<Problem> found = imported ? StoryChecker::CheckDatabase(database, map) : std::vector<Problem>{};
     if (!imported) CheckEntries(database, map, found); // links and endings of a partial import mislead
+    if (imported && models) {
+        std::vector<Problem> ids = StoryModelIdChecker::Check(database, map, *models);
+        found.insert(found.end(), ids.begin(), ids.end());
+    }
     problems.insert(problems.end(), found.begin(), found.end());
     std::stable_sort(problems.begin(), problems.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
@@ -172,13 +189,13 @@ std::vector<Problem> Check(CSVDialogueDatabaseImporter& importer, bool imported,
 
 } // namespace
 
-std::vector<Problem> StoryChecker::CheckFile(const std::string& csvFilePath) {
+std::vector<Problem> StoryChecker::CheckFile(const std::string& csvFilePath, const StoryModelIds* models) {
     DialogueDatabase database;
     CSVSourceMap map;
     CSVDialogueDatabaseImporter importer;
     importer.SetSourceMap(&map);
     bool imported = importer.ImportCSV(database, csvFilePath);
-    return Check(importer, imported, database, map);
+    return Check(importer, imported, database, map, models);
 }
 
 std::vector<Problem> StoryChecker::CheckText(const std::string& csvText, const std::string& sourceName) {

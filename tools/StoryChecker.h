@@ -6,6 +6,7 @@
 #include "dialogue/database/DialogueDatabase.h"
 
 struct CSVSourceMap;
+class StoryModelIds;
 
 // Finds what would go wrong when a story database CSV is played, for designers (the
 // "storytool check" command): import failures and warnings, sequences that do not parse
@@ -24,8 +25,9 @@ public:
         bool operator==(const Problem&) const = default;
     };
 
-    // Imports the file into a new database and checks it; problems in line order.
-    static std::vector<Problem> CheckFile(const std::string& csvFilePath);
+    // Imports the file into a new database and checks it; problems in line order. With
+    // scene models, the ids the lines name are checked against them too.
+    static std::vector<Problem> CheckFile(const std::string& csvFilePath, const StoryModelIds* models = nullptr);
     // The same for CSV text in memory; sourceName stands for the path.
     static std::vector<Problem> CheckText(const std::string& csvText, const std::string& sourceName);
     // Checks a database already imported; lines come from the import's source map.

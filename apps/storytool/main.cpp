@@ -1,5 +1,7 @@
 // storytool: the designers' command-line companion for the story database CSV.
-//   storytool check FILE.csv                     problems with line numbers; exit 1 if any
+//   storytool check FILE.csv [--models DIR]      problems with line numbers; exit 1 if any
+//   storytool graph FILE.csv MODELS_DIR [...]    checks and prints the chapter graph
+//   storytool cover FILE.csv (TITLE | --all) [...]   plays every path of a conversation
 //   storytool dump FILE.csv                      the imported database as JSON
 //   storytool play FILE.csv "Title" [--choose 2,1]   plays a conversation in the terminal
 //   storytool texts export|import FILE.csv [TABLE.json ...]   the text tables as one sheet
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "CheckCommand.h"
+#include "CoverCommand.h"
+#include "GraphCommand.h"
 #include "DumpCommand.h"
 #include "TextsAndRenameCommands.h"
 #include "PasswordCommand.h"
@@ -24,7 +28,9 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: storytool check FILE.csv\n"
+                 "usage: storytool check FILE.csv [--models DIR]\n"
+                 "       storytool graph FILE.csv MODELS_DIR [--expect-endings LIST] [--svg OUT.svg] [--thresholds]\n"
+                 "       storytool cover FILE.csv (TITLE | --all) [--bound N] [--models DIR]\n"
                  "       storytool dump FILE.csv\n"
                  "       storytool play FILE.csv \"Title\" [--choose 2,1]\n"
                  // Text tables and asset files.
@@ -47,6 +53,8 @@ int RunPlay(const std::vector<std::string>& args) {
 
 int Run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "check") return RunCheckCommand(args);
+    if (command == "graph") return RunGraphCommand(args);
+    if (command == "cover") return RunCoverCommand(args);
     if (command == "dump") return RunDumpCommand(args);
     if (command == "play") return RunPlay(args);
     // Text tables and asset files.

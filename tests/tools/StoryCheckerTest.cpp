@@ -83,7 +83,7 @@ TEST(StoryChecker, EndingsSequencesAndLua) {
                noEntry2Links),
          {}},
         {"words are case-sensitive", Story("continue()", "", "", noEntry2Links),
-         {{11, "sequence of entry 1.2: unknown command word \"continue\" in \"continue()\""}}},
+         {{11, "sequence of entry 1.2: unknown command word \"continue\" in \"continue()\"; did you mean Continue?"}}},
         {"conditions are expressions, scripts statements",
          Story("", "Variable[\"a\"] == 1 and true", "Variable[\"a\"] = 2", noEntry2Links), {}},
         {"a statement is no condition", Story("", "x = 1", "", noEntry2Links),
