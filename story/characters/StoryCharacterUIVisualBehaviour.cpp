@@ -48,6 +48,8 @@ void StoryCharacterUIVisualBehaviour::AssignExpressionSprite(const StoryCharacte
         if (auto sprite = model.Sweat().Get()) {
             image->SetSprite(std::move(sprite));
             image->SetAlpha(1.0f);
+            // A cropped picture drawn over the whole figure's rectangle would be stretched.
+            FitToSprite(*image);
         } else {
             image->SetAlpha(0.0f);
         }

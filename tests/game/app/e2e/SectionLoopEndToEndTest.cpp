@@ -3,9 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,35 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shipped content with one section more: CP01_SE03 replays CP01_SE02's scenes, so a
-// run can pay a ticket for a section the shipped story does not have yet. The copy is a
-// tree of links to the build's content plus one catalog of its own.
-fs::path SectionLoopContent(const fs::path& folder) {
-    const fs::path shipped = std::getenv("GAME_CONTENT_DIR");
-    const fs::path content = folder / "content";
-    fs::create_directories(content);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
-        const fs::path target = content / fs::relative(entry.path(), shipped);
-        if (entry.is_directory()) fs::create_directories(target);
-        else fs::create_symlink(fs::absolute(entry.path()), target);
-    }
-    const fs::path extra = content / "section-loop";
-    fs::create_directories(extra);
-    std::string model = game_process::ReadText(shipped / "story/models/StorySceneModels_CP01_SE02.json");
-    model.replace(model.find("\"section\": 2"), 12, "\"section\": 3");
-    std::ofstream(extra / "CP01_SE03.json") << model;
-    std::ofstream(extra / "node.json")
-        << R"([{"chapterID": {"chapter": 1, "section": 3}, "childNodes": [], "nodeType": 0, "endingInfos": [)"
-           R"({"endingConversation": "CP01_SE02", "nextChapter": {"chapter": -1, "section": -1}, "endingType": 4}]}])";
-    std::ofstream(extra / "catalog.json")
-        << R"({"assets": [)"
-           R"({"address": "Assets/ScriptableObjects/Story/StorySceneModels/StorySceneModels_CP01_SE03.asset", )"
-           R"("type": "StorySceneModel", "file": "CP01_SE03.json"},)"
-           R"({"address": "Assets/ScriptableObjects/Story/ChapterNodelModels/ChapterNodeModel_CP01_SE03.asset", )"
-           R"("type": "ChapterNodeModel", "file": "node.json"}]})";
-    return content;
-}
-
 // A new player plays the first section from the main menu to its end; the next day they
 // continue with the second (free), take the offer of the third at its end, pay a ticket
 // for it, and leave it for the menu through the control bar's back button.
@@ -52,14 +21,13 @@ TEST(SectionLoopEndToEndTest, ANewPlayerPlaysTwoSectionsPaysATicketForTheThirdAn
     const fs::path folder = fs::temp_directory_path() / ("section-loop-e2e-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
-    const std::string environment = "GAME_CONTENT_DIR='" + SectionLoopContent(folder).string() + "'";
     const fs::path data = folder / "data";
 
     // The first run: the tour, the start button, CP01_SE01 to its end; the run quits at the
     // next-section offer.
     const fs::path first = folder / "first.txt";
     int status = game_process::Run(folder, "--no-render --language en " + game_process::NEW_PLAYER_TOUR + "--autoplay --exit-at-end --transcript '" +
-                                               first.string() + "' --frames 40000", "en_US.UTF-8", environment);
+                                               first.string() + "' --frames 40000");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     std::vector<std::string> log = game_process::ReadLines(folder / "log.txt");
     game_process::ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 1", "[info] StoryScene loaded.",
@@ -84,7 +52,7 @@ TEST(SectionLoopEndToEndTest, ANewPlayerPlaysTwoSectionsPaysATicketForTheThirdAn
         "--tap StartButton@8 --tap StartGameButton@10 --tap ContinueButton@12 --tap ConfirmButton@185 "
         "--tap ConfirmButton@220 --tap ContinueButton@222 --tap BackMenuButton@226 --tap ConfirmButton@228 --tap ContinueButton@230 ";
     status = game_process::Run(folder, "--no-render --language en " + taps + "--autoplay --transcript '" + second.string() +
-                                           "' --frames 14700", "en_US.UTF-8", environment);
+                                           "' --frames 14700");
     ASSERT_TRUE(game_process::ExitedCleanly(status)) << "see " << folder / "log.txt";
     log = game_process::ReadLines(folder / "log.txt");
     game_process::ExpectInOrder(log, {"[info] MainMenuScene loaded.", "[info] Current chapter 1, section 2", "[info] StoryScene loaded.",

@@ -110,6 +110,7 @@ TEST_F(StoryCharacterTemplateTest, PanelImagesAreFittedToTheirSpritesAndBlushAnd
     auto sweatSprite = MakeSprite("sweat");
     visual->AssignExpressionSprite({"Worried", Pic("worriedEyes"), Pic("worriedMouth"), {}, StorySprite(sweatSprite)});
     EXPECT_FLOAT_EQ(sweat->GetColor().a, 1.0f);
+    EXPECT_EQ(sweat->rectTransform()->Size(), Vector2(10.0f, 20.0f)) << "a cropped sweat drop is not stretched over the figure";
     EXPECT_FLOAT_EQ(blush->GetColor().a, 0.0f);
     june->SetExpression("Normal_01");
     EXPECT_FLOAT_EQ(sweat->GetColor().a, 0.0f);
