@@ -100,7 +100,8 @@ def neon_sign(pre, x, y, s, a_lit=True, pole=620, lit=True):
     defs = [rad(pre + 'pink', [(0, '#ff5aa0', 0.6), (1, '#ff5aa0', 0)]),
             rad(pre + 'teal', [(0, '#4af0e0', 0.55), (1, '#4af0e0', 0)])]
     pink, teal = ('#ff6aa8', '#4af0e0') if lit else ('#6a4a5a', '#3a5a5a')
-    a = '<tspan fill="#2e2a40" stroke="#3a3650">A</tspan>' if not a_lit else 'A'
+    # The stolen A leaves an empty gap: the letter keeps its place but draws nothing.
+    a = '<tspan fill="none" stroke="none">A</tspan>' if not a_lit else 'A'
     items = [rect(110, 330, 24, pole, '#3a3a48'), rect(104, 330, 36, 16, '#2a2a36')]
     if lit:
         items.append(circle(125, 160, 330, 'url(#%spink)' % pre))
