@@ -1,7 +1,10 @@
 #include "CoverCommand.h"
 
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "StoryToolDatabase.h"
 #include "engine/core/Log.h"
@@ -95,8 +98,12 @@ public:
             auto states = ends.find(ending.EndingConversation());
             if (states == ends.end() || !ending.HasNextChapter() || ending.EndingType() == StoryEndingType::GAME_OVER) continue;
             std::vector<StoryPathCoverage::State>& into = arriving_[ending.NextChapter()];
+            std::set<std::string>& variables = arrivingVariables_[ending.NextChapter()];
+            // Past the cap only states with variables not yet arriving get in, so a
+            // second parent's different choices still reach the section.
             for (const StoryPathCoverage::State& state : states->second) {
-                if (into.size() < StoryPathCoverage::MAX_END_STATES) into.push_back(state);
+                const bool newVariables = variables.insert(StoryPathCoverage::VariablesKey(state)).second;
+                if (into.size() < StoryPathCoverage::MAX_END_STATES || newVariables) into.push_back(state);
             }
         }
     }
@@ -105,6 +112,7 @@ private:
     const StoryGraphChecker::Graph* graph_;
     const StoryModelIds* models_;
     std::map<ChapterID, std::vector<StoryPathCoverage::State>> arriving_;
+    std::map<ChapterID, std::set<std::string>> arrivingVariables_;
 };
 
 } // namespace

@@ -101,6 +101,8 @@ struct StoryPathCoverage::Impl {
         std::vector<int> firstOverBound;
         EndStates* endStates = nullptr;
         std::map<std::string, std::set<std::string>> endStateKeys;
+        // Per ending: the variable states (relationships left out) its kept states hold.
+        std::map<std::string, std::set<std::string>> endVariableKeys;
     };
 
     Impl(const dialogue::DialogueDatabase& database, Options options) : options(std::move(options)) {
@@ -158,8 +160,17 @@ struct StoryPathCoverage::Impl {
 
     // Everything the rest of a path can depend on besides the entry itself.
     std::string StateKey(const DialogueEntry* entry, const DialogueEntry* lastShown) const {
-        std::string key = engine::Format("{0}|{1}|", static_cast<const void*>(entry), static_cast<const void*>(lastShown));
-        const dialogue::VariableStore& variables = system.Lua().Variables();
+        std::string key = engine::Format("{0}|{1}|", static_cast<const void*>(entry), static_cast<const void*>(lastShown)) + VariablesKey();
+        for (const auto& [where, value] : relationships) {
+            key += engine::Format("{0}:{1}:{2}={3};", std::get<0>(where), std::get<1>(where), std::get<2>(where), value);
+        }
+        return key;
+    }
+
+    std::string VariablesKey() const { return VariablesKeyOf(system.Lua().Variables()); }
+
+    static std::string VariablesKeyOf(const dialogue::VariableStore& variables) {
+        std::string key;
         for (const auto& [name, value] : variables.Variables()) {
             key += name + '=' + std::to_string(static_cast<int>(value.GetType())) + value.AsText() + '\x1f';
         }
@@ -167,9 +178,6 @@ struct StoryPathCoverage::Impl {
             for (const auto& field : actor.fields) {
                 if (field.changed) key += actor.name + '.' + field.title + '=' + field.value.AsText() + '\x1f';
             }
-        }
-        for (const auto& [where, value] : relationships) {
-            key += engine::Format("{0}:{1}:{2}={3};", std::get<0>(where), std::get<1>(where), std::get<2>(where), value);
         }
         return key;
     }
@@ -264,7 +272,12 @@ struct StoryPathCoverage::Impl {
 
     void KeepEndState(Run& run, const std::string& title) {
         std::vector<State>& states = (*run.endStates)[title];
-        if (states.size() >= MAX_END_STATES || !run.endStateKeys[title].insert(StateKey(nullptr, nullptr)).second) return;
+        // Past the cap only a state with variables no kept state has gets in: relationship
+        // values multiply the states, and a later section's branch on a variable must
+        // still be reached.
+        const bool newVariables = run.endVariableKeys[title].insert(VariablesKey()).second;
+        if (states.size() >= MAX_END_STATES && !newVariables) return;
+        if (!run.endStateKeys[title].insert(StateKey(nullptr, nullptr)).second) return;
         states.push_back(std::make_shared<const Snapshot>(Snapshot {system.Lua().Variables(), relationships}));
     }
 
@@ -352,6 +365,10 @@ StoryPathCoverage::StoryPathCoverage(const dialogue::DialogueDatabase& database,
 StoryPathCoverage::~StoryPathCoverage() = default;
 
 StoryPathCoverage::Result StoryPathCoverage::Cover(const std::string& title) { return impl_->Cover(title, {}, nullptr); }
+
+std::string StoryPathCoverage::VariablesKey(const State& state) {
+    return state ? Impl::VariablesKeyOf(state->variables) : std::string();
+}
 
 StoryPathCoverage::Result StoryPathCoverage::Cover(const std::string& title, const std::vector<State>& starts,
                                                    EndStates* endStates) {

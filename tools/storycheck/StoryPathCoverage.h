@@ -78,6 +78,10 @@ public:
     // line or response counts as reached when some start reaches it. Fills `endStates`.
     Result Cover(const std::string& title, const std::vector<State>& starts, EndStates* endStates);
 
+    // The variables of a state as text (relationships left out): states that differ only in
+    // relationship values give the same text.
+    static std::string VariablesKey(const State& state);
+
     // Whether a title is a section identifier, CPxx_SEyy.
     static bool IsSectionTitle(const std::string& title);
     // Adds `candidate` to a set of totals unless one there is at least as high for every

@@ -280,22 +280,26 @@ TEST_F(ChapterSelectionScreenWorld, AConfirmedResetRemovesOnlyThatCharactersIndi
 }
 
 TEST_F(ChapterSelectionScreenWorld, StartNodesThatAreNotShippedGiveLockedButtonsWithoutPanels) {
-    // Even a record that has chapter 2 open cannot open a chapter whose graph is missing.
+    // The shipped story has the common route's graph; the character routes are not written
+    // yet, so even a record that opens them cannot give their buttons a graph.
     Chapters().SetChapterAvailable(ChapterID(2, 1), true);
+    Chapters().SetChapterAvailable(ChapterID(11, 1), true);
     testing_support::LogCapture log;
     Open(false);
     const std::vector<UIChapterButton*> buttons = Buttons();
-    EXPECT_FALSE(buttons[0]->IsLock());
-    ASSERT_NE(buttons[0]->NodeBehaviour(), nullptr);
-    for (std::size_t i = 1; i < buttons.size(); ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_NE(buttons[i]->NodeBehaviour(), nullptr) << i;
+        EXPECT_EQ(buttons[i]->IsLock(), i >= 2) << "chapters 1 and 2 are open in the record; " << i;
+    }
+    for (std::size_t i = 4; i < buttons.size(); ++i) {
         EXPECT_TRUE(buttons[i]->IsLock()) << i;
         EXPECT_EQ(buttons[i]->NodeBehaviour(), nullptr) << i;
         EXPECT_EQ(buttons[i]->progressText->GetText(), "Progress 0%") << i;
     }
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "The chapter selection has no start node for CP02_SE01, CP03_SE01, "
-                                                     "CP04_SE01 yet; those chapters stay locked."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "The chapter selection has no start node for CP11_SE01, CP12_SE01, "
+                                                     "CP13_SE01, CP14_SE01 yet; those chapters stay locked."));
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
-    buttons[1]->chapterButton->Press();
+    buttons[2]->chapterButton->Press();
     Step(2);
     EXPECT_EQ(Notices(), std::vector<std::string> {UIManager::GetLocalizedText("UI_COMMON_BUTTON_LOCK")});
 }

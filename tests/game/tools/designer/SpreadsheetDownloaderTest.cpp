@@ -248,7 +248,7 @@ TEST_F(SpreadsheetDownloaderTest, ProgressShowsTheRoundedPercentAndCompletedFrom
 }
 
 TEST_F(SpreadsheetDownloaderTest, WhileADownloadRunsTheButtonRestsAndASecondPressSendsNothing) {
-    server->SetResponse({.body = SpreadsheetScriptWithLine("Slowly."), .pieceSize = 4096, .pieceDelayMs = 20});
+    server->SetResponse({.body = SpreadsheetScriptWithLine("Slowly."), .pieceSize = 65536, .pieceDelayMs = 20});
     downloader->DownloadSpreadsheet();
     EXPECT_FALSE(button->Interactable());
     EXPECT_EQ(downloader->LastStatus(), Status::Downloading);
