@@ -65,6 +65,7 @@ public:
     // Whether the pictures read are decoded ahead at once (the default) or wait for
     // StorySprite::DecodeAhead.
     void SetDecodeAhead(bool decodeAhead) { decodeAhead_ = decodeAhead; }
+    bool DecodesAhead() const { return decodeAhead_; }
 
     // Called by VisitContent for every field of the object being read.
     template <class F>

@@ -87,7 +87,17 @@ public:
     void VisitContent(V& v) {
         v("chapterID", chapterID, StoryFieldRule::Required);
         v("startingConversation", startingConversation, StoryFieldRule::Required);
-        v("storyLocationModels", storyLocationModels);
+        // The shared model names every place of the story and a section goes to a few: their
+        // pictures are decoded when the section asks (the places its conversations go to)
+        // or when first drawn.
+        if constexpr (requires { v.SetDecodeAhead(false); }) {
+            const bool decodeAhead = v.DecodesAhead();
+            v.SetDecodeAhead(false);
+            v("storyLocationModels", storyLocationModels);
+            v.SetDecodeAhead(decodeAhead);
+        } else {
+            v("storyLocationModels", storyLocationModels);
+        }
         v("storyCharacterModels", storyCharacterModels);
         v("storyCGModels", storyCGModels);
         v("storyItemModels", storyItemModels);

@@ -26,7 +26,12 @@ bool MaterialTint(const std::string& name, engine::Color& tint) {
 
 } // namespace
 
+void StoryLocationRuntimeObject::DecodeAhead() const {
+    if (location) location->BackgroundSprite().DecodeAhead();
+}
+
 void StoryLocationRuntimeObject::SetLocation(const StoryLocationModel& model) {
+    location = &model;
     if (!backgroundSpriteRenderer) {
         engine::Log::Warning("Location " + gameObject()->Name() + " has no background renderer.");
         return;

@@ -16,4 +16,9 @@ public:
 
     // Shows the model's background picture (and takes its material when it has one).
     void SetLocation(const StoryLocationModel& model);
+    // Starts decoding the background on a worker, for a section about to go there.
+    void DecodeAhead() const;
+
+private:
+    const StoryLocationModel* location = nullptr;
 };

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view EXPRESSION_WORD = "SetCharacterExpression";
 constexpr std::string_view OUTLOOK_WORD = "SetCharacterOutlook";
+constexpr std::string_view LOCATION_WORD = "GoToLocation";
 
 std::optional<int> CharacterIdOf(std::string_view text) {
     text = engine::Trim(text);
@@ -72,4 +73,18 @@ int StoryLookPrefetch::DecodeLooksIn(std::string_view text, const CharacterLooku
         if (character && DecodeLook(*character, call.word, engine::Trim(call.parameters[0]))) ++looks;
     }
     return looks;
+}
+
+int StoryLookPrefetch::DecodeLocationsAhead(const dialogue::Conversation& conversation, const LocationDecoder& decodeLocation) {
+    int locations = 0;
+    for (const dialogue::DialogueEntry& entry : conversation.dialogueEntries) {
+        const std::string& sequence = entry.Sequence();
+        if (sequence.find(LOCATION_WORD) == std::string::npos) continue;
+        for (const dialogue::SequenceCommandCall& call : dialogue::SequenceParser::Parse(sequence).commands) {
+            if (call.word != LOCATION_WORD || call.parameters.empty()) continue;
+            std::optional<int> id = CharacterIdOf(call.parameters[0]);
+            if (id && decodeLocation(*id)) ++locations;
+        }
+    }
+    return locations;
 }

@@ -21,6 +21,11 @@ public:
     // The number of looks asked for.
     static int DecodeAhead(const dialogue::Conversation& conversation, const CharacterLookup& findCharacter);
 
+    // Starts the decoding of a location's background; false for an unknown location.
+    using LocationDecoder = std::function<bool(int locationID)>;
+    // The same for the places the conversation goes to (GoToLocation); the number asked for.
+    static int DecodeLocationsAhead(const dialogue::Conversation& conversation, const LocationDecoder& decodeLocation);
+
 private:
     static int DecodeLooksIn(std::string_view text, const CharacterLookup& findCharacter);
 };

@@ -1,5 +1,6 @@
 #include "story/controller/StorySceneController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dialogue/DialogueSystem.h"
@@ -145,14 +146,33 @@ void StorySceneController::OnDestroy() {
 
 // ---- Building the stage ----------------------------------------------------------------
 
-// The looks the section names are decoded on workers while its intro plays.
+// The looks and places the section names are decoded on workers while its intro plays:
+// those of its conversation and of the conversations it leads into (a fork's other way
+// out, a game over).
 void StorySceneController::DecodeSectionLooksAhead(const StorySceneModel& model) const {
-    const dialogue::Conversation* conversation = System().MasterDatabase().GetConversation(model.StartingConversation());
-    if (!conversation) return;
-    StoryLookPrefetch::DecodeAhead(*conversation, [this](int characterID) -> const StoryCharacterModel* {
+    const dialogue::DialogueDatabase& database = System().MasterDatabase();
+    const dialogue::Conversation* start = database.GetConversation(model.StartingConversation());
+    if (!start) return;
+    auto findCharacter = [this](int characterID) -> const StoryCharacterModel* {
         auto found = characterRuntimeObjects.find(characterID);
         return found == characterRuntimeObjects.end() || !found->second ? nullptr : found->second->CharacterModel();
-    });
+    };
+    auto decodeLocation = [this](int locationID) {
+        StoryLocationRuntimeObject* location = GetLocation(locationID);
+        if (location) location->DecodeAhead();
+        return location != nullptr;
+    };
+    std::vector<const dialogue::Conversation*> section {start};
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        StoryLookPrefetch::DecodeAhead(*section[i], findCharacter);
+        StoryLookPrefetch::DecodeLocationsAhead(*section[i], decodeLocation);
+        for (const dialogue::DialogueEntry& entry : section[i]->dialogueEntries) {
+            for (const dialogue::Link& link : entry.outgoingLinks) {
+                const dialogue::Conversation* next = database.GetConversation(link.destinationConversationID);
+                if (next && std::find(section.begin(), section.end(), next) == section.end()) section.push_back(next);
+            }
+        }
+    }
 }
 
 bool StorySceneController::GenerateSceneFromModel(const StorySceneModel& model) {

@@ -253,14 +253,14 @@ TEST_F(StorySceneModelLoadTest, PicturesToDecodeAheadComeOnceInTheOrderTheStageN
     EXPECT_EQ(names, expected);
     // Of a character only the default look is decoded with the model; the section asks
     // for the looks it names, and for its CGs when it builds them (the gallery loads
-    // every CG model and shows thumbnails). Locations, items and comics are decoded at once.
+    // every CG model and shows thumbnails), and for the places it goes to (the shared model
+    // names every place of the story). Items and comics are decoded at once.
     std::vector<std::string> ahead;
     for (const StorySprite& sprite : scene->Sprites()) {
         if (sprite.IsDecodingAhead()) ahead.push_back(sprite.ContentPath());
     }
     std::vector<std::string> expectedAhead(expected.begin(), expected.begin() + 9);
-    expectedAhead.insert(expectedAhead.end(), {"pictures/locations/rooftop.png", "pictures/locations/classroom.png",
-                                               "pictures/items/letter.png", "pictures/comics/panel.png"});
+    expectedAhead.insert(expectedAhead.end(), {"pictures/items/letter.png", "pictures/comics/panel.png"});
     EXPECT_EQ(ahead, expectedAhead);
 }
 

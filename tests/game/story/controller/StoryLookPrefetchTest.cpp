@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/story/StoryCharacterModel.h"
 #include "dialogue/database/Conversation.h"
@@ -84,4 +85,22 @@ TEST(StoryLookPrefetchTest, DefaultLookIsTheMainOutlookWithNormalExpression) {
     EXPECT_EQ(names, (std::vector<std::string> {"ye_main_head", "ye_main_body", "ye_Normal_01_eyes", "ye_Normal_01_mouth",
                                                 "ye_Normal_01_sweat"}));
     EXPECT_EQ(model->Sprites().size(), 2u * 2u + 3u * 3u);
+}
+
+// The places a conversation goes to, timed or not, are asked for once per command; an
+// unknown place or a malformed command asks for nothing.
+TEST(StoryLookPrefetchTest, DecodesAheadThePlacesTheConversationGoesTo) {
+    dialogue::Conversation conversation;
+    conversation.dialogueEntries = {
+        LookPrefetchEntry("GoToLocation(3); PlayMusic(Story_Daily, 1)"),
+        LookPrefetchEntry("ShowCharacters(); required GoToLocation(12)@0.5; required ShowCharacters(3)@1"),
+        LookPrefetchEntry("GoToLocation(99); GoToLocation(lobby); GoToLocation()"),
+    };
+    std::vector<int> asked;
+    auto decode = [&asked](int id) {
+        asked.push_back(id);
+        return id != 99;
+    };
+    EXPECT_EQ(StoryLookPrefetch::DecodeLocationsAhead(conversation, decode), 2);
+    EXPECT_EQ(asked, (std::vector<int> {3, 12, 99}));
 }
