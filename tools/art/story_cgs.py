@@ -6,9 +6,10 @@ import random
 
 from svg import path, ellipse, circle, rect, group, lin, rad, fmt, svg_doc, write, cr, limb, strand
 import story_characters as sc
+import story_outlooks as so
 import story_places
 from story_pieces import (TEXT, person, add, embed, sparkle, neon_sign, raccoon, string_lights, crowd, rain, lightning,
-                          candle, flame_defs, guitar, vignette, outlook_or, DRESS_COLOURS, neon_a, sitting_legs)
+                          candle, flame_defs, guitar, vignette, outlook_or, DRESS_COLOURS, neon_a, seated_legs)
 
 W, H = 1920, 1080
 
@@ -199,23 +200,26 @@ def cg_counter_song():
     defs = [rad('warm', [(0, '#ffe0a0', 0.35), (1, '#ffe0a0', 0)]), vignette('csvig', '#2a1010', 0.45),
             lin('csdesk', [(0, '#a0603a'), (0.5, '#7e4628'), (1, '#5a2e1a')])]
     items = [lobby_backdrop('lb')]
-    # June behind the desk, laughing
-    add(defs, items, person(3, 'casual', 'Happy_01', 1180, 1180, 1.15, mirror=True))
-    # the counter in front of her, drawn again closer so Kit can sit on it
-    items += [rect(960, 640, 960, 440, 'url(#csdesk)', stroke='#3a1a0e', stroke_width=5),
-              rect(940, 610, 980, 40, '#c88a58', stroke='#5a2e1a', stroke_width=5)]
+    # June behind the desk, laughing, turned to him
+    top = 700
+    add(defs, items, person(3, 'casual', 'Happy_01', 1120, 1000, 0.95, mirror=True))
+    # the counter drawn again closer, so Kit can sit on its end
+    items += [rect(900, top + 30, 1020, 420, 'url(#csdesk)', stroke='#3a1a0e', stroke_width=5),
+              rect(880, top, 1040, 40, '#c88a58', stroke='#5a2e1a', stroke_width=5), rect(880, top + 32, 1040, 8, '#5a2e1a', opacity=0.6)]
     for k in range(4):
-        items.append(rect(1000 + k * 230, 690, 190, 360, 'none', rx=8, stroke='#4a2414', stroke_width=4, opacity=0.7))
-    items += [ellipse(1100, 610, 46, 14, '#8a6a20'), path('M1060 610 Q1100 540 1140 610 Z', fill='#e8c050', stroke='#8a6a20', sw=3),
-              circle(1100, 548, 7, '#e8c050')]
-    # Kit sitting on the counter's end, legs hanging down its front, the guitar on his knee
-    shins, knees = sitting_legs(1560, 615, 1.0, '#3b3a44', '#17161c', '#6a3a1e', drop=330)
-    items += shins
-    add(defs, items, person(6, 'main', 'Smile_01', 1560, 867, 1.0, cut=690))
-    items += knees
-    items.append(guitar(1560, 650, 0.9, -96))
-    items.append(hand_at(1250, 668, sc.KIT_ST, 1, 0.9, 170))
-    items.append(hand_at(1580, 630, sc.KIT_ST, -1, 0.9, -30))
+        items.append(rect(940 + k * 245, top + 80, 205, 360, 'none', rx=8, stroke='#4a2414', stroke_width=4, opacity=0.7))
+    items += [ellipse(1000, top, 46, 14, '#8a6a20'), path('M960 %d Q1000 %d 1040 %d Z' % (top, top - 70, top), fill='#e8c050', stroke='#8a6a20', sw=3),
+              circle(1000, top - 62, 7, '#e8c050')]
+    # Kit sitting on the counter's end, the guitar across his lap, legs hanging down its front
+    kx, ks = 1580, 0.88
+    items += [ellipse(kx, top + 4, 150, 12, '#3a1a0e', opacity=0.35), ellipse(kx, top + 120, 130, 40, '#2a120a', opacity=0.25)]
+    # the legs first: the guitar on his lap covers where they meet the seat
+    items += seated_legs(kx, top + 4, top + 300, ks, '#3b3a44', '#17161c', '#4a4956', '#6a3a1e', hip=50, knee=58, rise=-30, foot=-14, lean=8)
+    add(defs, items, person(6, outlook_or(6, 'main_guitar', 'main'), 'Smile_01', kx, top + 4 + 210 * ks, ks, cut=690))
+    # the guitar's body rests on his thighs, below where the figure is cut off
+    defs.append('<clipPath id="cslap"><rect x="0" y="684" width="800" height="200"/></clipPath>')
+    items.append(group([so.guitar(410, 618, -58)], clip_path='url(#cslap)',
+                       transform='translate(%s %s) scale(%s) translate(-400 -900)' % (fmt(kx), fmt(top + 4 + 210 * ks), fmt(ks))))
     for x, y, s in ((1200, 300, 1.0), (1300, 200, 0.8), (1260, 420, 0.7)):
         items.append('<text x="0" y="0" %s font-size="70" fill="#fff4d0" stroke="#8a4a2a" stroke-width="3" '
                      'transform="translate(%d %d) rotate(-12) scale(%s)">&#9834;</text>' % (TEXT, x, y, fmt(s)))
@@ -270,35 +274,59 @@ def cg_step_under_stars():
     rng = random.Random(213)
     defs = [lin('sky', [(0, '#070a22'), (0.6, '#1e2250'), (1, '#3a2e5e')]),
             lin('stucco', [(0, '#a8826a'), (1, '#6a4e44')]),
-            rad('pinkglow', [(0, '#ff5aa0', 0.4), (1, '#ff5aa0', 0)]),
             rad('winglow', [(0, '#ffd890', 0.5), (1, '#ffd890', 0)]),
             rad('milky', [(0, '#c8c0ff', 0.18), (1, '#c8c0ff', 0)]),
+            rad('pinkon', [(0, '#ff5aa0', 0.3), (0.6, '#ff5aa0', 0.1), (1, '#ff5aa0', 0)]),
+            rad('tealon', [(0, '#4af0e0', 0.16), (1, '#4af0e0', 0)]),
+            lin('lotfloor', [(0, '#3a3444'), (1, '#1a1620')]),
             vignette('stvig', '#06040e', 0.6)]
     items = [rect(0, 0, W, H, 'url(#sky)'), ellipse(700, 200, 900, 180, 'url(#milky)', transform='rotate(-12 700 200)')]
     items += stars(rng, 260, 560)
     for x, y, s in ((420, 120, 16), (1180, 80, 12), (820, 260, 10)):
         items.append(sparkle(x, y, s))
-    # the desert's edge, and the office front: its lit window and the door behind the step
-    items += [path('M0 560 L300 520 L520 540 L760 500 L1000 530 L1200 520 L1200 640 L0 640 Z', fill='#141230'),
-              rect(0, 440, 1300, 460, 'url(#stucco)'), rect(0, 420, 1320, 30, '#6a2e3a'),
-              rect(120, 510, 300, 220, '#ffd880', stroke='#3a2418', stroke_width=8), circle(270, 620, 260, 'url(#winglow)'),
-              path('M270 510 L270 730 M120 620 L420 620', stroke='#3a2418', sw=6),
-              rect(880, 480, 200, 380, '#3a5a6a', stroke='#1a2a32', stroke_width=6)]
-    # the sign at the top right, its A dark: the pink light falls over them
-    add(defs, items, neon_sign('st', 1440, 60, 1.15, a_lit=False))
-    items.append(circle(1300, 380, 700, 'url(#pinkglow)'))
-    # the step
-    items += [rect(0, 840, W, 60, '#8a7a6a'), rect(0, 900, W, 180, '#4a4048'), rect(0, 836, W, 10, '#b8a898')]
-    # they sit side by side on it, turned to each other
-    shins, knees = sitting_legs(1080, 846, 1.0, '#34323e', '#121118', '#2a2430', drop=140, knee_fill='#d2d4e0', knee_line='#5e6078')
-    items += shins
-    add(defs, items, person(10, 'main', 'Smile_01', 1080, 1054, 1.0, cut=720))
-    items += knees
-    shins, knees = sitting_legs(720, 846, 0.96, '#3d5a86', '#22344f', '#8a4a2a', drop=150)
-    items += shins
-    add(defs, items, person(3, outlook_or(3, 'jacket', 'casual'), 'Shy_01', 720, 1134, 0.96, mirror=True, cut=640))
-    items += knees
-    items.append(rect(0, 0, W, H, 'url(#stvig)'))
+    # the desert's edge, and the office front: its eave, its lit window and the door behind the step
+    items += [path('M0 330 L300 300 L520 316 L760 290 L1000 310 L1500 300 L1920 320 L1920 900 L0 900 Z', fill='#141230'),
+              rect(0, 250, 1340, 650, 'url(#stucco)'), rect(-10, 226, 1370, 34, '#6a2e3a', stroke='#3a141e', stroke_width=4),
+              rect(0, 260, 1340, 14, '#3a2430', opacity=0.5),
+              circle(270, 520, 300, 'url(#winglow)'), rect(110, 380, 320, 250, '#ffd880', stroke='#3a2418', stroke_width=8),
+              path('M270 380 L270 630 M110 505 L430 505', stroke='#3a2418', sw=6),
+              rect(850, 300, 220, 472, '#2e4a58', stroke='#1a2a32', stroke_width=8),
+              rect(876, 330, 168, 170, '#ffd890', opacity=0.55, stroke='#1a2a32', stroke_width=5), circle(1040, 560, 9, '#e8c060'),
+              circle(960, 286, 12, '#fff2c8'), circle(960, 300, 60, 'url(#winglow)')]
+    # the sign beyond the office's end, its A gone
+    add(defs, items, neon_sign('st', 1480, 40, 1.0, a_lit=False, pole=700))
+    # the concrete step along the office front: its lit top edge, its riser, the lot in front
+    seat = 792
+    items += [rect(0, 900, W, 180, 'url(#lotfloor)'), rect(0, seat - 20, 1340, 36, '#9a8a7c'), rect(0, seat + 16, 1340, 92, '#5a4e52'),
+              rect(0, seat - 24, 1340, 8, '#c8b8a8'), path('M1340 772 L1352 780 L1352 900 L1340 900 Z', fill='#4a4048')]
+    for x in (260, 560, 1220):
+        items.append(path('M%d 812 l-10 80' % x, stroke='#4a4048', sw=2, opacity=0.6))
+    wx, ws, jx, js = 1110, 0.82, 790, 0.78
+    items += [ellipse(wx, seat + 14, 200, 18, '#1a141c', opacity=0.45), ellipse(jx, seat + 14, 170, 16, '#1a141c', opacity=0.45),
+              ellipse(wx - 10, 990, 170, 22, '#0a080e', opacity=0.5), ellipse(jx + 20, 990, 140, 20, '#0a080e', opacity=0.5)]
+    # White on the right, his coat's tails spread on the step, hands on his knees, turned a little to her
+    for side in (-1, 1):
+        d = cr([(wx + side * 106 * ws, seat - 56 * ws), (wx + side * 150 * ws, seat - 8), (wx + side * 170 * ws, seat + 14, 0),
+                (wx + side * 60 * ws, seat + 16, 0), (wx + side * 60 * ws, seat - 50 * ws)])
+        items.append(path(d, fill='#c6c8d6', stroke='#5e6078', sw=3))
+    add(defs, items, person(10, 'main', 'Smile_01', wx, seat + 210 * ws, ws, cut=690))
+    items += seated_legs(wx, seat, 990, ws, '#34323e', '#121118', '#4a4858', '#2a2430', hip=54, knee=150, rise=118, foot=96, lean=-10)
+    for side in (-1, 1):
+        items.append(hand_at(wx + (side * 150 - 10) * ws, seat - 104 * ws, sc.WHITE_ST, side, 1.05 * ws))
+    # June on the left in Ye's jacket, knees drawn up, turned towards him, her mug on the step
+    add(defs, items, person(3, outlook_or(3, 'jacket', 'casual'), 'Shy_01', jx, seat + 210 * js, js, mirror=True, cut=690))
+    items += seated_legs(jx, seat, 990, js, '#3d5a86', '#22344f', '#4c6b99', '#7a4a2e', hip=50, knee=122, rise=130, foot=70, lean=6)
+    # her hands on her knees, half lost in the jacket's cuffs
+    for side in (-1, 1):
+        cx, cy = jx + (6 + side * 118) * js, seat - 130 * js
+        items.append(hand_at(cx, cy + 4, sc.JUNE_ST, side, 0.8 * js))
+        items.append(ellipse(cx, cy - 8, 30 * js, 16 * js, '#6f7a46', stroke='#3a4222', stroke_width=3))
+    items += [group([rect(-22, -52, 44, 52, '#e8dcc8', rx=7, stroke='#6a5a4a', stroke_width=3),
+                     path('M22 -40 q18 0 18 15 q0 15 -18 15', stroke='#6a5a4a', sw=5), ellipse(0, -50, 20, 5, '#4a2e1e'),
+                     path('M-6 -64 q-9 -14 0 -26 q9 -12 0 -26 M9 -60 q-9 -12 0 -24', stroke='#f4f0ff', sw=3, opacity=0.4)],
+                    transform='translate(600 %d)' % (seat + 4))]
+    # the sign's light on them
+    items += [circle(1480, 260, 900, 'url(#pinkon)'), circle(1560, 480, 600, 'url(#tealon)'), rect(0, 0, W, H, 'url(#stvig)')]
     return doc(defs, items, "CG: White and June on the lobby step under the stars")
 
 
@@ -334,25 +362,29 @@ def cg_candlelit_storm():
     items += [rect(180, 640, 1060, 140, 'url(#couch)', rx=40, stroke='#2a1420', stroke_width=5),
               rect(140, 660, 120, 300, 'url(#couch)', rx=40, stroke='#2a1420', stroke_width=5),
               rect(1160, 660, 120, 300, 'url(#couch)', rx=40, stroke='#2a1420', stroke_width=5),
-              rect(240, 760, 940, 180, '#5a3040', rx=20, stroke='#2a1420', stroke_width=5)]
+              rect(240, 760, 940, 180, '#5a3040', rx=20, stroke='#2a1420', stroke_width=5),
+              ellipse(300, 722, 90, 44, '#e8dcc8', stroke='#8a7a6a', stroke_width=4, transform='rotate(-14 300 722)'),
+              ellipse(1150, 712, 86, 42, '#e8dcc8', stroke='#8a7a6a', stroke_width=4, transform='rotate(12 1150 712)')]
     sleeper(defs, items, 3, outlook_or(3, 'jacket', 'casual'), 330, 720, 0.62, -70, '#3a6a8a',
             'M360 720 Q420 660 620 670 L1140 680 Q1200 700 1180 780 L400 800 Q340 790 360 720 Z', 'j')
     for k in range(8):
         items.append(path('M%d 680 L%d 790' % (460 + k * 90, 450 + k * 92), stroke='#f4e8d0', sw=5, opacity=0.35))
     sleeper(defs, items, 6, 'casual', 1110, 700, 0.56, 72, '#3a6a8a', '', 'k', mirror=True)
     items.append(path('M900 690 Q1000 650 1080 700 L1080 780 L900 790 Z', fill='#3a6a8a', stroke='#2a1a24', sw=4))
-    # Ye on the floor in front, back against the couch, wrapped in a grey blanket
-    add(defs, items, person(5, 'casual', 'Normal_01', 760, 640, 0.62, eyes='blink', head_at=True, turn=14, tag='y', body=False))
-    items.append(path('M540 1080 Q540 800 660 740 Q760 700 860 740 Q980 800 980 1080 Z', fill='#6a6a78', stroke='#2a2a34', sw=5))
-    items.append(path('M700 760 L760 1040 M820 760 L850 1040', stroke='#8a8a98', sw=6, opacity=0.5))
+    # Ye on the floor in front, back against the couch, wrapped to the chin in a grey blanket
+    add(defs, items, person(5, 'casual', 'Normal_01', 760, 700, 0.62, eyes='blink', head_at=True, turn=14, tag='y', body=False))
+    items.append(path('M560 1080 Q550 880 630 800 Q690 748 760 752 Q840 748 900 800 Q970 880 960 1080 Z', fill='#6a6a78',
+                      stroke='#2a2a34', sw=5))
+    items.append(path('M700 780 Q720 900 700 1040 M820 780 Q830 900 850 1040', stroke='#8a8a98', sw=6, opacity=0.5))
     # White against the wall under the window, knees up, a blanket round his shoulders
     add(defs, items, person(10, 'main', 'Normal_01', 320, 880, 0.56, eyes='blink', head_at=True, turn=-12, tag='w', body=False))
     items.append(path('M180 1080 Q160 960 250 920 Q330 900 400 940 Q470 1000 460 1080 Z', fill='#7a466f', stroke='#2a1424', sw=5))
-    # Lam in the desk chair, head tipped back, glasses on
-    add(defs, items, person(7, 'casual', 'Normal_01', 1260, 470, 0.5, eyes='blink', head_at=True, turn=18, tag='l', body=False))
+    # Lam in the desk chair behind the counter, head tipped back against it, glasses on
+    items.append(rect(1170, 400, 180, 260, '#3a2a30', rx=40, stroke='#1a1016', stroke_width=4))
     items.append(path('M1180 640 Q1200 540 1260 530 Q1330 530 1350 640 Z', fill='#4a4f5e', stroke='#1a1c24', sw=4))
+    add(defs, items, person(7, 'casual', 'Normal_01', 1262, 474, 0.5, eyes='blink', head_at=True, turn=18, tag='l', body=False))
     # candles on the desk, the floor and the couch arm, and their light
-    for x, y, s in ((1230, 610, 1.0), (1880, 620, 0.9), (1040, 1030, 1.1), (120, 1000, 0.9), (1330, 1040, 0.8)):
+    for x, y, s in ((1080, 610, 1.0), (1880, 620, 0.9), (1040, 1030, 1.1), (120, 1000, 0.9), (1330, 1040, 0.8)):
         items.append(candle(x, y, s))
     items.append(rect(0, 0, W, H, 'url(#csvg)'))
     return doc(defs, items, 'CG: the candlelit lobby in the storm, everyone asleep')
@@ -493,10 +525,11 @@ def cg_hearing():
     for row, (y, s) in enumerate(((640, 0.6), (720, 0.72), (820, 0.86))):
         items += crowd(rng, y, 640 + row * 20, W + 40, 96 * s / 0.6, ('#5a4a44', '#3a3040', '#6a5a4a', '#4a3a3a', '#2a2430'), s, 0.05)
         items.append(rect(600, y + 80 * s, W, 50 * s, 'url(#bench)', stroke='#2a160a', stroke_width=3))
-    # friends in the front bench: Marge in her hat, Ye, Kit, White, Lam at the counsel table
+    # friends on the front bench: Marge in her hat, Ye, Kit, White; Lam at the counsel table
     add(defs, items, person(12, outlook_or(12, 'sunday', 'main'), 'Worried_01', 1780, 1280, 0.62, tag='h'))
     add(defs, items, person(5, 'casual', 'Normal_01', 1560, 1260, 0.62, tag='h'))
-    add(defs, items, person(6, 'casual', 'Worried_01', 1400, 1270, 0.62, tag='h'))
+    add(defs, items, person(6, 'casual', 'Worried_01', 1420, 1270, 0.62, tag='h'))
+    add(defs, items, person(10, 'main', 'Normal_01', 1290, 1280, 0.62, tag='h'))
     add(defs, items, person(7, 'main', 'Smile_01', 680, 1290, 0.66, tag='h', mirror=True))
     items.append(rect(560, 960, 420, 40, '#7e4628', stroke='#2a160a', stroke_width=4))
     items.append(rect(1280, 960, 700, 120, 'url(#bench)', stroke='#2a160a', stroke_width=4))

@@ -260,17 +260,30 @@ def rays(cx, cy, r0, r1, n, colour, sw, opacity, start=0):
     return out
 
 
-def sitting_legs(x, hip_y, s, fill, line, shoe, drop=300, spread=52, knee_fill=None, knee_line=None):
-    """The legs of someone sitting on an edge, seen from the front: knees towards us, shins
-    hanging down. Returns (shins, knees): draw the shins before the figure, the knees after it."""
-    shins, knees = [], []
-    for side in (-1, 1):
-        kx, ky = x + side * spread * s, hip_y + 60 * s
-        shins.append(path(limb([(kx, ky), (kx + side * 4 * s, ky + drop * 0.55 * s), (kx + side * 2 * s, ky + drop * s)],
-                               [40 * s, 34 * s, 30 * s]), fill=fill, stroke=line, sw=3))
-        shins.append(ellipse(kx + side * 8 * s, ky + drop * s + 8 * s, 44 * s, 22 * s, shoe, stroke='#140e10', stroke_width=3))
-        knees.append(path(limb([(kx - side * 6 * s, hip_y - 10 * s), (kx, ky - 10 * s)], [48 * s, 52 * s]), fill=knee_fill or fill,
-                          stroke=knee_line or line, sw=3))
-        knees.append(ellipse(kx, ky - 6 * s, 52 * s, 44 * s, knee_fill or fill, stroke=knee_line or line, stroke_width=3))
-        knees.append(path('M%s %s q%s -14 %s 0' % (fmt(kx - 20 * s), fmt(ky - 20 * s), fmt(20 * s), fmt(40 * s)), stroke=knee_line or line, sw=1.8, opacity=0.45))
-    return shins, knees
+def seated_legs(x, seat_y, ground_y, s, fill, line, lit, shoe, hip=48, knee=64, rise=70, foot=54, lean=0, sole='#140e10'):
+    """The legs of someone sitting on a step or an edge, seen from the front: the thighs run
+    forward and up from the seat (foreshortened, their lit tops showing), the knees stand above
+    the lap and the shins drop to the feet on the ground below. lean swings the knees and feet
+    to one side (a body half turned); a negative foot crosses the ankles. The thighs' tops take
+    the lit colour, the shins the plain one. Drawn over the figure, which is cut off at the seat."""
+    items = [path(cr([(x - (hip + 44) * s, seat_y + 6 * s), (x - (hip + 30) * s, seat_y - 34 * s), (x, seat_y - 42 * s),
+                      (x + (hip + 30) * s, seat_y - 34 * s), (x + (hip + 44) * s, seat_y + 6 * s), (x, seat_y + 14 * s)]),
+                  fill=fill, stroke=line, sw=3)]
+    ordered = (-1, 1) if lean >= 0 else (1, -1)     # the far leg first
+    for side in ordered:
+        hx, kx = x + side * hip * s, x + (lean + side * knee) * s
+        ky = seat_y - rise * s
+        fx = x + (lean * 0.7 + side * foot) * s
+        items.append(path(limb([(hx, seat_y - 6 * s), ((hx + kx) / 2, ky + rise * 0.45 * s), (kx, ky)], [56 * s, 54 * s, 48 * s]),
+                          fill=lit, stroke=line, sw=3))
+        items.append(path(limb([(kx, ky + 12 * s), (kx + (fx - kx) * 0.5 + side * 4 * s, (ky + ground_y) / 2), (fx, ground_y - 26 * s)],
+                               [42 * s, 36 * s, 28 * s]), fill=fill, stroke=line, sw=3))
+        # the shin's shaded side, the lit top of the knee
+        items.append(path('M%s %s Q%s %s %s %s' % (fmt(kx - side * 26 * s), fmt(ky + 40 * s), fmt(kx - side * 30 * s), fmt((ky + ground_y) / 2),
+                                                   fmt(fx - side * 20 * s), fmt(ground_y - 40 * s)), stroke=line, sw=2, opacity=0.45))
+        items.append(ellipse(kx, ky + 4 * s, 48 * s, 32 * s, lit, stroke=line, stroke_width=3))
+        items.append(path('M%s %s q%s 12 %s 0' % (fmt(kx - 22 * s), fmt(ky + 14 * s), fmt(22 * s), fmt(44 * s)), stroke=line, sw=1.8, opacity=0.5))
+        items.append(path(cr([(fx - 36 * s, ground_y - 4 * s), (fx - 30 * s, ground_y - 30 * s), (fx + 30 * s, ground_y - 30 * s),
+                              (fx + 38 * s, ground_y - 4 * s), (fx + 20 * s, ground_y + 12 * s), (fx - 20 * s, ground_y + 12 * s)]),
+                          fill=shoe, stroke=sole, sw=3))
+    return items
