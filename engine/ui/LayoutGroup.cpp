@@ -22,9 +22,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->Children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !child->gameObject()->ActiveInHierarchy()) continue;
-        if (LayoutUtility::IgnoresLayout(*rect)) continue;
-        rectChildren_.push_back(rect);
+        bool placed = rect && child->gameObject()->ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*rect);
+        child->SetPlacedByLayout(placed);
+        if (placed) rectChildren_.push_back(rect);
     }
 }
 
@@ -69,5 +69,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::LateUpdate() { LayoutRebuilder::RebuildForFrame(*this); }
+
+void LayoutGroup::OnDisable() {
+    // Its children are free to move again.
+    for (Transform* child : transform()->Children()) child->SetPlacedByLayout(false);
+}
 
 } // namespace engine
