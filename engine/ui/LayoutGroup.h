@@ -68,12 +68,16 @@ protected:
     // Places a child along an axis at `position` from the group's top-left, optionally sizing it.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);
+    // Sizes a child along an axis, anchored to the top-left, where it stands.
+    static void SetChildSizeAlongAxis(RectTransform& child, int axis, float size);
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> rectChildren_;
 
 private:
+    static void AnchorChildTopLeft(RectTransform& child);
+
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
