@@ -34,6 +34,8 @@ void Component::RefreshActivity() {
     bool shouldLive = gameObject_->ActiveInHierarchy() && enabled_ && !destroyPending_;
     if (shouldLive == live_) return;
     live_ = shouldLive;
+    // Layouts count only live components (and, through their transforms, active objects).
+    gameObject_->transform()->MarkLayoutChanged();
     SceneManager* manager = SceneManager::Instance();
     if (shouldLive) {
         if (manager) manager->AddLive(this);

@@ -52,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     componentLookups_.clear();
+    transform_->MarkLayoutChanged();
     raw->RefreshActivity();
 }
 
@@ -76,6 +77,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     components_.front() = std::move(replacement);
     componentLookups_.clear();
     transform_->MarkDirty();
+    transform_->MarkLayoutChanged();
     transform_->RefreshActivity();
 }
 
@@ -93,6 +95,7 @@ void GameObject::Destroy(Component* component) {
     }
     component->destroyPending_ = true;
     component->gameObject()->componentLookups_.clear();
+    component->gameObject()->transform()->MarkLayoutChanged();
     if (SceneManager* manager = SceneManager::Instance()) manager->QueueDestroy(component);
 }
 
@@ -135,6 +138,7 @@ void GameObject::DestroyComponentNow(Component* component) {
                       [component](const auto& owned) { return owned.get() == component; });
     components_.erase(it);
     componentLookups_.clear();
+    transform_->MarkLayoutChanged();
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {

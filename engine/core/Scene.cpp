@@ -21,6 +21,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     Transform* transform = raw->transform();
     transform->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(transform);
+    transform->MarkLayoutChanged();
     raw->RefreshHierarchyActivity();
     return raw;
 }
@@ -69,6 +70,7 @@ void Scene::DeleteObject(GameObject* object) {
     for (Transform* child : children) DeleteObject(child->gameObject());
     Transform* transform = object->transform();
     if (Transform* parent = transform->Parent()) {
+        parent->MarkLayoutChanged();
         std::erase(parent->children_, transform);
     } else {
         std::erase(roots_, transform);

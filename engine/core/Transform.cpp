@@ -9,6 +9,7 @@
 namespace engine {
 
 void Transform::SetLocalPosition(Vector3 position) {
+    if (placedByLayout_ && position != localPosition_) MarkLayoutChanged();
     localPosition_ = position;
     MarkDirty();
 }
@@ -30,6 +31,12 @@ void Transform::MarkDirty() {
 }
 
 unsigned long Transform::Version() const { return version_; }
+
+void Transform::MarkLayoutChanged() {
+    // Every ancestor, not only up to the first marked one: a nested layout root clears
+    // its own mark without clearing those above it.
+    for (Transform* t = this; t; t = t->parent_) t->layoutChanged_ = true;
+}
 
 void Transform::UpdateWorld() const {
     if (!worldDirty_) return;
@@ -101,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = Rotation();
     Vector3 worldScale = LossyScale();
 
+    if (parent_) parent_->MarkLayoutChanged();
     std::erase(SiblingList(), this);
     Scene* oldScene = gameObject()->scene();
     parent_ = parent;
@@ -121,6 +129,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     MarkDirty();
+    MarkLayoutChanged();
     gameObject()->RefreshHierarchyActivity();
 }
 
@@ -162,10 +171,12 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     auto& list = SiblingList();
+    int before = static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
     ++version_;
+    if (index != before) MarkLayoutChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }

@@ -60,6 +60,21 @@ public:
     // Increases whenever this transform's world values may have changed.
     unsigned long Version() const;
 
+    // Layout bookkeeping. The mark says something a layout of this subtree reads (a
+    // rect's size or anchors, a child added, removed, reordered, switched on or off, a
+    // layout setting, a text's or picture's preferred size) changed here or below since
+    // the layout rooted here last cleared it: a change marks its transform and every
+    // ancestor, so each layout root only looks at its own mark. New transforms start
+    // marked.
+    void MarkLayoutChanged();
+    bool LayoutChanged() const { return layoutChanged_; }
+    void ClearLayoutChanged() { layoutChanged_ = false; }
+    // Set while a layout group or fitter places this transform: a move of it from
+    // elsewhere then changes what the layout would produce (it would move it back), so
+    // it marks the layout too. Other moves leave layouts alone.
+    void SetPlacedByLayout(bool placed) { placedByLayout_ = placed; }
+    bool PlacedByLayout() const { return placedByLayout_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -80,6 +95,8 @@ private:
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_ = Vector3::One();
     unsigned long version_ = 0;
+    bool layoutChanged_ = true;
+    bool placedByLayout_ = false;
 };
 
 } // namespace engine

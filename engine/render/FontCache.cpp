@@ -16,6 +16,7 @@ namespace {
 struct Fonts {
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> open;
     std::string fallback = FontCache::CJK_FONT;
+    unsigned long fallbackVersion = 0;
 
     ~Fonts() {
         // Static destruction order with SDL_ttf is ours to keep: fonts go before the library.
@@ -49,7 +50,12 @@ TTF_Font* FontCache::Get(const std::string& path, int pixelSize, bool bold) {
 }
 
 const std::string& FontCache::FallbackPath() { return F().fallback; }
-void FontCache::SetFallbackPath(std::string path) { F().fallback = std::move(path); }
+void FontCache::SetFallbackPath(std::string path) {
+    if (path == F().fallback) return;
+    F().fallback = std::move(path);
+    ++F().fallbackVersion;
+}
+unsigned long FontCache::FallbackVersion() { return F().fallbackVersion; }
 
 void FontCache::Clear() {
     for (auto& [key, font] : F().open) {

@@ -20,6 +20,8 @@ public:
     // The font used for characters that a text's own font lacks (Chinese in a Latin font).
     static const std::string& FallbackPath();
     static void SetFallbackPath(std::string path);
+    // Increases whenever the fallback font changes (text sizes measured before are stale).
+    static unsigned long FallbackVersion();
     // Closes every font (texts reopen what they need).
     static void Clear();
 };

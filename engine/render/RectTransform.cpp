@@ -1,6 +1,7 @@
 #include "engine/render/RectTransform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
@@ -84,29 +85,33 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Apply();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
+template <typename Change>
+void RectTransform::ChangeShape(Change change) {
     anchoredPosition_ = AnchoredPosition();
-    anchorMin_ = anchor;
+    const Vector2 before[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
+    change();
+    const Vector2 after[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after))) MarkLayoutChanged();
     Apply();
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    ChangeShape([&] { anchorMin_ = anchor; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-    anchoredPosition_ = AnchoredPosition();
-    anchorMax_ = anchor;
-    Apply();
+    ChangeShape([&] { anchorMax_ = anchor; });
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-    anchoredPosition_ = AnchoredPosition();
-    pivot_ = pivot;
-    Apply();
+    ChangeShape([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-    anchoredPosition_ = AnchoredPosition();
-    sizeDelta_ = sizeDelta;
-    Apply();
+    ChangeShape([&] { sizeDelta_ = sizeDelta; });
 }
+
+Vector2 RectTransform::InnerSize() const { return OwnRect(this).Size(); }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parent = ParentRect().Size();

@@ -58,11 +58,29 @@ public:
     // changed, adopting first any move made through the Transform interface.
     void SyncLayout();
 
+    // The size this rect's children are placed in (a root canvas's reference size,
+    // otherwise Size()) and its parent's: what a layout rooted here reads from outside
+    // its own tree.
+    Vector2 InnerSize() const;
+    Vector2 ParentSize() const { return ParentRect().Size(); }
+    // Those two (and the version of the fallback font every text measures with) as the
+    // layout rooted here last saw them: LayoutRebuilder's bookkeeping.
+    struct LayoutSurroundings {
+        Vector2 innerSize;
+        Vector2 parentSize;
+        unsigned long fontVersion = 0;
+        bool operator==(const LayoutSurroundings&) const = default;
+    };
+    LayoutSurroundings& LaidOutSurroundings() { return laidOutSurroundings_; }
+
 private:
     Rect ParentRect() const;
     // The anchor reference point in the parent's local space.
     Vector2 AnchorReference() const;
     void Apply();
+    // Applies a change of anchors, pivot or size, marking layouts when it changed anything.
+    template <typename Change>
+    void ChangeShape(Change change);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -73,6 +91,7 @@ private:
     // made through the Transform interface.
     Vector2 appliedLocal_;
     bool applied_ = false;
+    LayoutSurroundings laidOutSurroundings_;
 };
 
 } // namespace engine

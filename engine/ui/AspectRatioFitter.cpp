@@ -6,12 +6,14 @@
 namespace engine {
 
 void AspectRatioFitter::SetAspectRatio(float ratio) {
-    if (ratio > 0.0f) aspectRatio_ = ratio;
+    if (ratio > 0.0f) SetLayoutSetting(*this, aspectRatio_, ratio);
 }
 
 void AspectRatioFitter::Apply() {
     auto* rect = dynamic_cast<RectTransform*>(transform());
     if (!rect) return;
+    // Fitting and covering modes place the rect as well as size it.
+    rect->SetPlacedByLayout(mode_ == AspectMode::FitInParent || mode_ == AspectMode::EnvelopeParent);
     Vector2 size = rect->Size();
     switch (mode_) {
     case AspectMode::None:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
     AspectMode GetAspectMode() const { return mode_; }
-    void SetAspectMode(AspectMode mode) { mode_ = mode; }
+    void SetAspectMode(AspectMode mode) { SetLayoutSetting(*this, mode_, mode); }
     float AspectRatio() const { return aspectRatio_; }
     // Ratios at or below zero are ignored (they have no size).
     void SetAspectRatio(float ratio);

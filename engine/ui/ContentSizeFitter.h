@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -12,9 +13,9 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { SetLayoutSetting(*this, fit_[0], mode); }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetVerticalFit(FitMode mode) { SetLayoutSetting(*this, fit_[1], mode); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

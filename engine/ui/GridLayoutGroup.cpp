@@ -53,10 +53,11 @@ void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     int count = static_cast<int>(rectChildren_.size());
     if (axis == 0) {
-        // Sizes first; positions once both axes are known.
+        // Sizes first; positions once both axes are known (a cell is not moved in
+        // between, so a grid laid out again where it stands changes nothing).
         for (RectTransform* child : rectChildren_) {
-            SetChildAlongAxis(*child, 0, 0.0f, cellSize_.x);
-            SetChildAlongAxis(*child, 1, 0.0f, cellSize_.y);
+            SetChildSizeAlongAxis(*child, 0, cellSize_.x);
+            SetChildSizeAlongAxis(*child, 1, cellSize_.y);
         }
         return;
     }

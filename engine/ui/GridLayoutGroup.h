@@ -14,13 +14,13 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) { SetLayoutSetting(*this, cellSize_, size); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vector2 spacing) { SetLayoutSetting(*this, spacing_, spacing); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+    void SetConstraint(Constraint constraint) { SetLayoutSetting(*this, constraint_, constraint); }
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) { SetLayoutSetting(*this, constraintCount_, count < 1 ? 1 : count); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

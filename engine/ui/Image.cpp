@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGeometry.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -36,6 +37,12 @@ Vector2 Image::NativeSize() const {
     if (!sprite_) return {};
     float scale = REFERENCE_PIXELS_PER_UNIT / sprite_->PixelsPerUnit();
     return {sprite_->PixelRect().width * scale, sprite_->PixelRect().height * scale};
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    Vector2 before = NativeSize();
+    sprite_ = std::move(sprite);
+    if (NativeSize() != before) LayoutRebuilder::MarkForRebuild(*this);
 }
 
 void Image::SetNativeSize() {

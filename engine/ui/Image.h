@@ -28,7 +28,8 @@ public:
     explicit Image(std::shared_ptr<Sprite> sprite) : sprite_(std::move(sprite)) {}
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A sprite of another size marks the layout (the native size is the preferred size).
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     Type GetType() const { return type_; }
     void SetType(Type type) { type_ = type; }
     FillMethod GetFillMethod() const { return fillMethod_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ namespace engine {
 class LayoutElement : public Component, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore) { SetLayoutSetting(*this, ignoreLayout_, ignore); }
 
     float MinWidth() const override { return minWidth_; }
     float PreferredWidth() const override { return preferredWidth_; }
@@ -22,12 +23,12 @@ public:
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return 1; }
 
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetMinWidth(float v) { SetLayoutSetting(*this, minWidth_, v); }
+    void SetPreferredWidth(float v) { SetLayoutSetting(*this, preferredWidth_, v); }
+    void SetFlexibleWidth(float v) { SetLayoutSetting(*this, flexibleWidth_, v); }
+    void SetMinHeight(float v) { SetLayoutSetting(*this, minHeight_, v); }
+    void SetPreferredHeight(float v) { SetLayoutSetting(*this, preferredHeight_, v); }
+    void SetFlexibleHeight(float v) { SetLayoutSetting(*this, flexibleHeight_, v); }
 
 private:
     bool ignoreLayout_ = false;

@@ -22,9 +22,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->Children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !child->gameObject()->ActiveInHierarchy()) continue;
-        if (LayoutUtility::IgnoresLayout(*rect)) continue;
-        rectChildren_.push_back(rect);
+        bool placed = rect && child->gameObject()->ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*rect);
+        child->SetPlacedByLayout(placed);
+        if (placed) rectChildren_.push_back(rect);
     }
 }
 
@@ -51,7 +51,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     SetChildAlongAxis(child, axis, position);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
+void LayoutGroup::AnchorChildTopLeft(RectTransform& child) {
     const Vector2 topLeft{0.0f, 1.0f};
     if (child.AnchorMin() != topLeft || child.AnchorMax() != topLeft) {
         // Keep the size while moving the anchors to the top-left corner.
@@ -60,6 +60,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
         child.SetAnchorMax(topLeft);
         child.SetSizeDelta(size);
     }
+}
+
+void LayoutGroup::SetChildSizeAlongAxis(RectTransform& child, int axis, float size) {
+    AnchorChildTopLeft(child);
+    child.SetSizeWithCurrentAnchors(axis, size);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
+    AnchorChildTopLeft(child);
     Vector2 size = child.Size();
     Vector2 pivot = child.Pivot();
     Vector2 anchored = child.AnchoredPosition();
@@ -69,5 +78,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::LateUpdate() { LayoutRebuilder::RebuildForFrame(*this); }
+
+void LayoutGroup::OnDisable() {
+    // Its children are free to move again.
+    for (Transform* child : transform()->Children()) child->SetPlacedByLayout(false);
+}
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct RectOffset {
     float bottom = 0.0f;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Where a block of children sits in the free space: rows top to bottom, columns left to right.
@@ -33,9 +35,9 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& Padding() const { return padding_; }
-    void SetPadding(RectOffset padding) { padding_ = padding; }
+    void SetPadding(RectOffset padding) { SetLayoutSetting(*this, padding_, padding); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { SetLayoutSetting(*this, childAlignment_, alignment); }
 
     void CalculateLayoutInputHorizontal() override;
     float MinWidth() const override { return totalMin_[0]; }
@@ -46,6 +48,7 @@ public:
     float FlexibleHeight() const override { return totalFlexible_[1]; }
 
     void LateUpdate() override;
+    void OnDisable() override;
 
     // The children laid out by the last layout input pass.
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
@@ -65,12 +68,16 @@ protected:
     // Places a child along an axis at `position` from the group's top-left, optionally sizing it.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);
+    // Sizes a child along an axis, anchored to the top-left, where it stands.
+    static void SetChildSizeAlongAxis(RectTransform& child, int axis, float size);
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> rectChildren_;
 
 private:
+    static void AnchorChildTopLeft(RectTransform& child);
+
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
@@ -27,6 +28,7 @@ struct Node {
 };
 
 const std::unordered_map<const GameObject*, const Node*>* g_current = nullptr;
+long g_frameRebuilds = 0;
 
 void Collect(Transform* transform, std::vector<Node>& nodes) {
     GameObject* object = transform->gameObject();
@@ -78,6 +80,11 @@ bool HasEnabledGroup(const GameObject* object) {
     return false;
 }
 
+// What a tree's layout reads from outside it.
+RectTransform::LayoutSurroundings Surroundings(const RectTransform& root) {
+    return {root.InnerSize(), root.ParentSize(), FontCache::FallbackVersion()};
+}
+
 } // namespace
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {
@@ -126,7 +133,17 @@ void LayoutRebuilder::RebuildForFrame(const Component& controller) {
     if (!rect) return;
     RectTransform* root = LayoutRoot(*rect);
     if (!done.insert(root).second) return;
+    if (!root->LayoutChanged() && root->LaidOutSurroundings() == Surroundings(*root)) return;
+    root->ClearLayoutChanged();
     Rebuild(*root);
+    root->LaidOutSurroundings() = Surroundings(*root);
+    ++g_frameRebuilds;
 }
+
+void LayoutRebuilder::MarkForRebuild(const Component& component) {
+    if (Transform* transform = component.transform()) transform->MarkLayoutChanged();
+}
+
+long LayoutRebuilder::FrameRebuildCount() { return g_frameRebuilds; }
 
 } // namespace engine

@@ -151,12 +151,14 @@ void RichText::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     parsed_ = false;
+    LayoutRebuilder::MarkForRebuild(*this);
 }
 
 void RichText::SetRichText(bool rich) {
     if (rich == richText_) return;
     richText_ = rich;
     parsed_ = false;
+    LayoutRebuilder::MarkForRebuild(*this);
 }
 
 void RichText::SetAutoSize(bool autoSize, float minSize, float maxSize) {

@@ -13,6 +13,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/Text.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/UIGraphic.h"
 
@@ -43,9 +44,9 @@ public:
     bool IsRichText() const { return richText_; }
     void SetRichText(bool rich);
     const std::string& FontPath() const { return fontPath_; }
-    void SetFontPath(std::string path) { fontPath_ = std::move(path); }
+    void SetFontPath(std::string path) { SetLayoutSetting(*this, fontPath_, std::move(path)); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { SetLayoutSetting(*this, fontSize_, size); }
     HorizontalAlignment GetHorizontalAlignment() const { return horizontal_; }
     VerticalAlignment GetVerticalAlignment() const { return vertical_; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
@@ -53,9 +54,9 @@ public:
         vertical_ = vertical;
     }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { SetLayoutSetting(*this, wrap_, wrap); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutSetting(*this, lineSpacing_, spacing); }
     Color OutlineColor() const { return outlineColor_; }
     void SetOutlineColor(Color color) { outlineColor_ = color; }
     // In canvas units; 0 draws no outline.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/scenes/SceneLoadTrigger.h"
+#include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,10 @@ void BackdoorBehaviour::CheckPassword() {
 }
 
 void BackdoorBehaviour::Update() {
+    // Headless runs step a manual clock and are exact: there the answer comes on the
+    // next frame however long the worker takes, not at a frame the machine's load picks.
+    const engine::Engine* engine = engine::Engine::Instance();
+    if (pendingCheck.valid() && engine && engine->Options().headless) pendingCheck.wait();
     if (pendingCheck.valid() && pendingCheck.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         FinishCheck(pendingCheck.get());
     }
