@@ -16,7 +16,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svg import path, ellipse, circle, rect, group, lin, rad, fmt, svg_doc, write  # noqa: E402
-from story_scenes import figure, stars  # noqa: E402
+from svg import stars  # noqa: E402
+from story_scenes import figure  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 OUT = os.path.join(REPO, 'data', 'art', 'story', 'routes')
@@ -121,7 +122,7 @@ def route_kit():
             rad('kbulb', [(0, '#ffe8a0', 0.9), (1, '#ffe8a0', 0)]),
             rad('kneon', [(0, '#ff5aa0', 0.55), (1, '#ff5aa0', 0)]),
             rad('kmoon', [(0, '#fffbe8'), (0.6, '#fff2c8'), (1, '#fff2c8', 0)])]
-    items = [rect(0, 0, W, H, 'url(#knight)')] + stars(rng, 140, W, H, 600)
+    items = [rect(0, 0, W, H, 'url(#knight)')] + stars(rng, 140, 600, 0, W)
     items += [circle(420, 170, 110, 'url(#kmoon)'), circle(420, 170, 52, '#fff6dc')]
     items.append(path('M0 560 L260 520 L520 548 L820 500 L1120 540 L1420 505 L1700 535 L1920 515 L1920 640 L0 640 Z', fill='#1c1a3a'))
     # the row of rooms behind the porch
@@ -176,7 +177,7 @@ def route_lam():
     # the window onto the night road
     wx, wy, ww, wh = 120, 140, 620, 480
     items += [rect(wx - 24, wy - 24, ww + 48, wh + 48, '#4a2e20', rx=6), rect(wx, wy, ww, wh, 'url(#lnight)'),
-              group(stars(rng, 50, ww, 300, 300), transform='translate(%d %d)' % (wx, wy))]
+              group(stars(rng, 50, 300, 0, ww), transform='translate(%d %d)' % (wx, wy))]
     items += [circle(wx + 470, wy + 110, 46, '#fff6dc'),
               path('M%d %d L%d %d L%d %d L%d %d Z' % (wx, wy + 380, wx + 200, wy + 340, wx + 420, wy + 370, wx + ww, wy + 330),
                    fill='#1c1a3a'),
@@ -217,7 +218,7 @@ def route_white():
             lin('wmesa', [(0, '#2a1e40'), (1, '#180f26')]),
             rad('wmoon', [(0, '#fffbe8', 0.95), (0.5, '#e8e0ff', 0.35), (1, '#e8e0ff', 0)]),
             rad('wdoor', [(0, '#ffd890', 0.75), (1, '#ffd890', 0)])]
-    items = [rect(0, 0, W, H, 'url(#wsky)')] + stars(rng, 220, W, H, 620)
+    items = [rect(0, 0, W, H, 'url(#wsky)')] + stars(rng, 220, 620, 0, W)
     items += [circle(700, 220, 260, 'url(#wmoon)'), circle(700, 220, 80, '#fbf6ff')]
     # mesas on the horizon
     items.append(path('M0 620 L120 560 L330 560 L380 610 L600 620 L700 540 L940 540 L1000 600 L1300 610 L1400 570 L1620 570 '

@@ -4,6 +4,7 @@ stage layers, the places drawn to match the locations."""
 import math
 import random
 
+import svg
 from svg import path, ellipse, circle, rect, group, lin, rad, fmt, svg_doc, write, cr, limb, strand
 import story_characters as sc
 import story_outlooks as so
@@ -18,8 +19,7 @@ NO_LOBBY_SIGN = (r'<text[^>]*>RECEPTION</text>',)
 
 
 def stars(rng, n, y_max, x0=0, x1=W):
-    return [circle(rng.uniform(x0, x1), rng.uniform(0, y_max), rng.uniform(0.8, 2.6), '#ffffff',
-                   opacity=round(rng.uniform(0.35, 0.95), 2)) for _ in range(n)]
+    return svg.stars(rng, n, y_max, x0, x1, r_max=2.6, min_opacity=0.35)
 
 
 def lobby_backdrop(prefix):

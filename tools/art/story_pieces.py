@@ -8,6 +8,7 @@ from svg import path, ellipse, circle, rect, group, lin, rad, fmt, cr, strand, l
 import face
 import story_characters as sc
 import story_cast
+import story_scenes
 
 TEXT = 'font-family="DejaVu Sans" font-weight="bold"'
 
@@ -38,27 +39,7 @@ def person(char_id, outlook, expression, x, y, s, mirror=False, tag='', eyes=Non
     pid = 'f%d%s%s' % (char_id, tag, expression.replace('_', ''))
     if outlook not in ch['outlooks']:
         outlook = next(iter(ch['outlooks']))
-    head_fn, body_fn = ch['outlooks'][outlook]
-    ex = face.EXPRESSIONS[expression]
-    st = ch['st']
-    defs, items = [], []
-    if body:
-        d, i = body_fn(ch, pid)
-        defs += d
-        items += i
-    d, i = head_fn(ch, pid)
-    defs += d
-    items += i
-    defs += face.eye_defs(st, pid) + face.mouth_defs(st, pid)
-    items.append(sc.face_group(ch, face.eyes(st, eyes or expression, pid) + face.nose(st) + face.mouth(st, ex['mouth'], pid)))
-    for extra, fn in (('blush', face.blush), ('sweat', face.sweat)):
-        if ex.get(extra):
-            d, i = fn(st)
-            defs += [t.replace(extra + 'g', pid + extra + 'g') for t in d]
-            items.append(sc.face_group(ch, [t.replace(extra + 'g', pid + extra + 'g') for t in i]))
-    d, i = ch['extra'](ch, pid)
-    defs += d
-    items += i
+    defs, items = story_scenes.figure_layers(ch, outlook, expression, pid, body, eyes)
     for old, new in recolour:
         defs = [t.replace(old, new) for t in defs]
         items = [t.replace(old, new) for t in items]

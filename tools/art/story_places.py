@@ -10,14 +10,9 @@ stays small and rasterises in a fraction of a second (no blur filters, no embedd
 
 import random
 
-from svg import path, ellipse, circle, rect, group, lin, rad, svg_doc, write, cr, strand
+from svg import path, ellipse, circle, rect, group, lin, rad, svg_doc, write, cr, strand, stars
 
 W, H = 1920, 1080
-
-
-def stars(rng, n, y_max, x_min=0, x_max=W):
-    return [circle(rng.uniform(x_min, x_max), rng.uniform(0, y_max), rng.uniform(0.8, 2.4), '#ffffff',
-                   opacity=round(rng.uniform(0.4, 0.95), 2)) for _ in range(n)]
 
 
 def poly(points, **kw):

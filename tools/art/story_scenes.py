@@ -11,11 +11,6 @@ import story_cast
 W, H = 1920, 1080
 
 
-def stars(rng, n, w, h, y_max):
-    return [circle(rng.uniform(0, w), rng.uniform(0, y_max), rng.uniform(0.8, 2.4), '#ffffff',
-                   opacity=round(rng.uniform(0.4, 0.95), 2)) for _ in range(n)]
-
-
 # ---------------------------------------------------------------------------------------------
 # Key: the brass room key with its diamond tag (item picture and CG)
 
@@ -56,11 +51,13 @@ def key_item():
 # ---------------------------------------------------------------------------------------------
 # Figures inside pictures: the stage layers of a character, stacked and placed
 
-def figure(char_id, outlook, expression, transform, mirror=False, with_body=True):
-    ch = next(c for c in story_cast.CAST if c['id'] == char_id)
-    pid = 'p%d%s' % (char_id, expression.replace('_', ''))
+def figure_layers(ch, outlook, expression, pid, with_body=True, eyes=None):
+    """A cast member's stage layers stacked as the stage stacks them, on the figure canvas,
+    with every gradient id made unique by pid; eyes overrides the expression's eyes ('blink'
+    for closed ones). Returns defs, items."""
     head_fn, body_fn = ch['outlooks'][outlook]
     ex = face.EXPRESSIONS[expression]
+    st = ch['st']
     defs, items = [], []
     if with_body:
         d, i = body_fn(ch, pid)
@@ -69,20 +66,22 @@ def figure(char_id, outlook, expression, transform, mirror=False, with_body=True
     d, i = head_fn(ch, pid)
     defs += d
     items += i
-    defs += face.eye_defs(ch['st'], pid) + face.mouth_defs(ch['st'], pid)
-    items.append(sc.face_group(ch, face.eyes(ch['st'], expression, pid) + face.nose(ch['st'])
-                               + face.mouth(ch['st'], ex['mouth'], pid)))
-    if ex.get('blush'):
-        d, i = face.blush(ch['st'])
-        defs += [x.replace('blushg', pid + 'blushg') for x in d]
-        items.append(sc.face_group(ch, [x.replace('blushg', pid + 'blushg') for x in i]))
-    if ex.get('sweat'):
-        d, i = face.sweat(ch['st'])
-        defs += [x.replace('sweatg', pid + 'sweatg') for x in d]
-        items.append(sc.face_group(ch, [x.replace('sweatg', pid + 'sweatg') for x in i]))
+    defs += face.eye_defs(st, pid) + face.mouth_defs(st, pid)
+    items.append(sc.face_group(ch, face.eyes(st, eyes or expression, pid) + face.nose(st) + face.mouth(st, ex['mouth'], pid)))
+    for extra, fn in (('blush', face.blush), ('sweat', face.sweat)):
+        if ex.get(extra):
+            d, i = fn(st)
+            defs += [t.replace(extra + 'g', pid + extra + 'g') for t in d]
+            items.append(sc.face_group(ch, [t.replace(extra + 'g', pid + extra + 'g') for t in i]))
     d, i = ch['extra'](ch, pid)
     defs += d
     items += i
+    return defs, items
+
+
+def figure(char_id, outlook, expression, transform, mirror=False, with_body=True):
+    ch = next(c for c in story_cast.CAST if c['id'] == char_id)
+    defs, items = figure_layers(ch, outlook, expression, 'p%d%s' % (char_id, expression.replace('_', '')), with_body)
     if mirror:
         transform += ' translate(%d 0) scale(-1 1)' % sc.CANVAS_W
     return defs, group(items, transform=transform)

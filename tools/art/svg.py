@@ -31,6 +31,12 @@ def ellipse(cx, cy, rx, ry, fill, **kw):
     return '<ellipse %s/>' % attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)
 
 
+def stars(rng, n, y_max, x0=0, x1=1920, r_max=2.4, min_opacity=0.4):
+    """n small white stars scattered over x0..x1 and 0..y_max of a night sky."""
+    return [circle(rng.uniform(x0, x1), rng.uniform(0, y_max), rng.uniform(0.8, r_max), '#ffffff',
+                   opacity=round(rng.uniform(min_opacity, 0.95), 2)) for _ in range(n)]
+
+
 def circle(cx, cy, r, fill, **kw):
     return '<circle %s/>' % attrs(cx=cx, cy=cy, r=r, fill=fill, **kw)
 
